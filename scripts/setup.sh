@@ -12,7 +12,10 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(build-essential cmake ninja-build ccache curl ca-certificates git pkg-config
           libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev libssl-dev sqlite3
           g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386 wine64 xvfb locales fonts-wqy-microhei
-          python3 openssl libcli11-dev)
+          python3 openssl libcli11-dev
+          libcpp-httplib-dev nlohmann-json3-dev)
+# npm fetches the SQLite amalgamation by package name; a machine with Node.js from elsewhere already has it.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
