@@ -1,0 +1,97 @@
+// The HTTP seam over WinInet.
+#include <windows.h>
+#include <wininet.h>
+
+#include <array>
+
+#include "platform/http_client.h"
+#include "platform/win32/unique_hinternet.h"
+
+namespace quill::platform {
+namespace {
+
+using win32::UniqueHinternet;
+
+// EXISTING_CONNECT: reuse a connection the session already holds to the same server.
+// NO_AUTO_REDIRECT: WinInet would otherwise follow a 3xx answer to a POST with a GET to the new place and
+// report that request's status; the caller must see the redirect itself.
+// RELOAD and NO_CACHE_WRITE: the answer always comes from the server and is never stored in the user's
+// Internet cache, so an old heartbeat or upload reply can never be replayed and the replies leave no trace on
+// disk. Neither flag adds a header to the request.
+constexpr DWORD kRequestFlags =
+    INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+// Context value handed to WinInet; no status callback uses it.
+constexpr DWORD_PTR kContext = 1;
+constexpr DWORD kChunkSize = 4096;
+
+class WinInetHttpClient final : public HttpClient {
+ public:
+  explicit WinInetHttpClient(const HttpTimeouts& timeouts) : timeouts_(timeouts) {}
+
+  FormPostResult Post(const FormPost& request) override {
+    FormPostResult result;
+    auto fail = [&result](HttpStage stage) {
+      result.failedStage = stage;
+      result.systemError = GetLastError();
+      return result;
+    };
+
+    // The system's proxy settings apply, as for every other program of the user.
+    UniqueHinternet session(InternetOpenA(request.agent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    if (!session) return fail(HttpStage::Session);
+
+    UniqueHinternet connection(InternetConnectA(session.get(), request.host.c_str(), request.port, nullptr, nullptr,
+                                                INTERNET_SERVICE_HTTP, 0, kContext));
+    if (!connection) return fail(HttpStage::Connect);
+    // Time-outs set on the session handle are ignored by some WinInet implementations (Wine's among them);
+    // the connection passes its own to the requests it opens, and the request gets them again to be sure.
+    ApplyTimeouts(connection.get());
+
+    UniqueHinternet handle(HttpOpenRequestA(connection.get(), "POST", request.objectPath.c_str(), nullptr, nullptr,
+                                            nullptr, kRequestFlags, kContext));
+    if (!handle) return fail(HttpStage::OpenRequest);
+    ApplyTimeouts(handle.get());
+
+    if (!HttpSendRequestA(handle.get(), request.headerLine.c_str(), static_cast<DWORD>(request.headerLine.size()),
+                          const_cast<char*>(request.body.data()), static_cast<DWORD>(request.body.size())))
+      return fail(HttpStage::Send);
+
+    DWORD status = 0;
+    DWORD size = sizeof status;
+    if (!HttpQueryInfoA(handle.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
+      return fail(HttpStage::StatusQuery);
+    result.statusRead = true;
+    result.status = status;
+    if (status < 200 || status >= 300) return result;
+
+    std::array<char, kChunkSize> chunk;
+    for (;;) {
+      DWORD got = 0;
+      if (!InternetReadFile(handle.get(), chunk.data(), kChunkSize, &got)) return fail(HttpStage::BodyRead);
+      if (got == 0) break;
+      result.body.append(chunk.data(), got);
+    }
+    return result;
+  }
+
+ private:
+  void ApplyTimeouts(HINTERNET handle) const {
+    // A time-out that can't be set leaves the system default; the POST itself can still work.
+    SetOption(handle, INTERNET_OPTION_CONNECT_TIMEOUT, timeouts_.connectMs);
+    SetOption(handle, INTERNET_OPTION_SEND_TIMEOUT, timeouts_.sendMs);
+    SetOption(handle, INTERNET_OPTION_RECEIVE_TIMEOUT, timeouts_.receiveMs);
+  }
+  static void SetOption(HINTERNET handle, DWORD option, DWORD value) {
+    InternetSetOptionA(handle, option, &value, sizeof value);
+  }
+
+  HttpTimeouts timeouts_;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpClient> MakeSystemHttpClient(const HttpTimeouts& timeouts) {
+  return std::make_unique<WinInetHttpClient>(timeouts);
+}
+
+}  // namespace quill::platform
