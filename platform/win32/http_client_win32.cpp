@@ -57,9 +57,13 @@ class WinInetHttpClient final : public HttpClient {
       return fail(HttpStage::Send);
 
     DWORD status = 0;
-    DWORD size = sizeof status;
-    if (!HttpQueryInfoA(handle.get(), HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
-      return fail(HttpStage::StatusQuery);
+    if (!QueryNumber(handle.get(), HTTP_QUERY_STATUS_CODE, status)) return fail(HttpStage::StatusQuery);
+    if (status < 100) {
+      // No status line came: the server closed or reset the connection without answering. Windows fails the
+      // send then; Wine reports an answer with status 0, which must not pass for a server's status.
+      SetLastError(ERROR_HTTP_INVALID_SERVER_RESPONSE);
+      return fail(HttpStage::Send);
+    }
     result.statusRead = true;
     result.status = status;
     if (status < 200 || status >= 300) return result;
@@ -71,6 +75,13 @@ class WinInetHttpClient final : public HttpClient {
       if (got == 0) break;
       result.body.append(chunk.data(), got);
     }
+    // A connection that breaks off inside the body can end the reads as if the body were complete (Wine does
+    // so); a shorter body than the server announced is a broken answer, not a reply.
+    DWORD announced = 0;
+    if (QueryNumber(handle.get(), HTTP_QUERY_CONTENT_LENGTH, announced) && result.body.size() < announced) {
+      SetLastError(ERROR_INTERNET_CONNECTION_ABORTED);
+      return fail(HttpStage::BodyRead);
+    }
     return result;
   }
 
@@ -80,6 +91,10 @@ class WinInetHttpClient final : public HttpClient {
     SetOption(handle, INTERNET_OPTION_CONNECT_TIMEOUT, timeouts_.connectMs);
     SetOption(handle, INTERNET_OPTION_SEND_TIMEOUT, timeouts_.sendMs);
     SetOption(handle, INTERNET_OPTION_RECEIVE_TIMEOUT, timeouts_.receiveMs);
+  }
+  static bool QueryNumber(HINTERNET handle, DWORD info, DWORD& value) {
+    DWORD size = sizeof value;
+    return HttpQueryInfoA(handle, info | HTTP_QUERY_FLAG_NUMBER, &value, &size, nullptr) != FALSE;
   }
   static void SetOption(HINTERNET handle, DWORD option, DWORD value) {
     InternetSetOptionA(handle, option, &value, sizeof value);
