@@ -15,11 +15,11 @@ using win32::UniqueHinternet;
 // EXISTING_CONNECT: reuse a connection the session already holds to the same server.
 // NO_AUTO_REDIRECT: WinInet would otherwise follow a 3xx answer to a POST with a GET to the new place and
 // report that request's status; the caller must see the redirect itself.
-// RELOAD and NO_CACHE_WRITE: the answer always comes from the server and is never stored in the user's
-// Internet cache, so an old heartbeat or upload reply can never be replayed and the replies leave no trace on
-// disk. Neither flag adds a header to the request.
-constexpr DWORD kRequestFlags =
-    INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+// RELOAD: the answer always comes from the server, never from the Internet cache. WinInet does not answer a
+// POST from its cache anyway; the flag makes sure of it and adds nothing to the request.
+// No NO_CACHE_WRITE: Wine answers it with an extra "Cache-Control: no-cache" header, and a cached POST answer
+// is never read back, so it could not change a reply.
+constexpr DWORD kRequestFlags = INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_RELOAD;
 // Context value handed to WinInet; no status callback uses it.
 constexpr DWORD_PTR kContext = 1;
 constexpr DWORD kChunkSize = 4096;

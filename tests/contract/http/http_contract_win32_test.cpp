@@ -102,6 +102,9 @@ TEST_F(HttpContract, TheRequestArrivesByteForByte) {
   EXPECT_EQ(HeaderValues(head, "content-length"), std::vector<std::string>{std::to_string(body.size())});
   EXPECT_EQ(HeaderValues(head, "user-agent"), std::vector<std::string>{"QuillContract"});
   EXPECT_EQ(HeaderValues(head, "host"), std::vector<std::string>{"127.0.0.1:" + std::to_string(peer.port)});
+  // Nothing but the one extra header line: no cache headers from the request's flags.
+  EXPECT_TRUE(HeaderValues(head, "pragma").empty());
+  EXPECT_TRUE(HeaderValues(head, "cache-control").empty());
   EXPECT_EQ(raw.substr(headEnd + 4), body);
 }
 
