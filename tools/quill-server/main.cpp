@@ -23,10 +23,11 @@ int main(int argc, char** argv) {
   app.add_option("--db", options.dbPath, "SQLite file to keep what was received in (default: in memory)");
   const std::map<std::string, InspectMode> modes = {
       {"always", InspectMode::kAlways}, {"once", InspectMode::kOnce}, {"never", InspectMode::kNever}};
-  app.add_option("--inspect", options.inspect,
-                 "When a heartbeat is answered \"1\": always, once per terminal key after start, never")
-      ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case))
-      ->default_str("once");
+  std::string inspect = "once";
+  app.add_option("--inspect", inspect,
+                 "When a heartbeat is answered \"1\": always, once (per terminal key after start), never")
+      ->check(CLI::IsMember({"always", "once", "never"}))
+      ->capture_default_str();
   auto* passwordOption =
       app.add_option("--exit-password", password, "Exit password the tray agent's check accepts (default: none)");
   app.add_option("--catalog", options.catalogPath,
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quill-server: %s (see quill-server --help)\n", e.what());
     return kExitFailure;
   }
+  options.inspect = modes.at(inspect);
   if (*passwordOption) options.exitPassword = password;
   return RunServer(options);
 }
