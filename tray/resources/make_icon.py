@@ -1,0 +1,89 @@
+#!/usr/bin/env python3
+"""Draws the tray agent's icon, quilltray.ico (16x16, 32x32 and 48x48, 32-bit with alpha): a teal shield
+with a white keyhole, for the program that guards the collector's exit. Standard library only; the icon is
+committed beside this script, so the build does not run it. Run it again after changing the drawing."""
+import math
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+TEAL = (0x0E, 0x7C, 0x86)
+DARK = (0x08, 0x4B, 0x52)
+WHITE = (0xFF, 0xFF, 0xFF)
+
+
+def shield(u, v):
+    """Colour at unit coordinates (0..1, y down), or None outside the shield."""
+    x = abs(u - 0.5)
+    if v < 0.08 or v > 0.95:
+        return None
+    if v < 0.55:
+        # Upper part: nearly straight sides, the top edge dipping slightly in the middle.
+        if x > 0.40 or v < 0.08 + 0.06 * (1 - x / 0.40):
+            return None
+    else:
+        # Lower part: the sides meet in a rounded point.
+        t = (v - 0.55) / 0.40
+        if x > 0.40 * math.sqrt(max(0.0, 1 - t * t)):
+            return None
+    inner = 0.40 - x
+    colour = TEAL if inner > 0.06 and v < 0.88 else DARK
+    # The keyhole: a disc and a tapering slot below it.
+    if math.hypot(u - 0.5, v - 0.42) < 0.11:
+        return WHITE
+    if 0.42 <= v <= 0.70 and x < 0.04 + 0.05 * (v - 0.42) / 0.28:
+        return WHITE
+    return colour
+
+
+def render(size, samples=4):
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            acc = [0.0, 0.0, 0.0]
+            covered = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    c = shield((x + (sx + 0.5) / samples) / size, (y + (sy + 0.5) / samples) / size)
+                    if c is not None:
+                        covered += 1
+                        for i in range(3):
+                            acc[i] += c[i]
+            if covered:
+                row.append(tuple(round(a / covered) for a in acc) + (round(255 * covered / samples ** 2),))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def icon_image(size):
+    rows = render(size)
+    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
+    stride = ((size + 31) // 32) * 4
+    mask = bytearray()
+    for row in reversed(rows):
+        bits = bytearray(stride)
+        for x, (_, _, _, a) in enumerate(row):
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    return header + pixels + bytes(mask)
+
+
+def write_icon(path, sizes):
+    images = [icon_image(s) for s in sizes]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for size, image in zip(sizes, images):
+        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    with open(path, "wb") as f:
+        f.write(out + b"".join(images))
+
+
+if __name__ == "__main__":
+    write_icon(os.path.join(HERE, "quilltray.ico"), [16, 32, 48])
