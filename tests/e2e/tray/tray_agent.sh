@@ -1,0 +1,289 @@
+#!/usr/bin/env bash
+# Quilltray.exe under Wine with a display (xvfb-run; the notification area needs one), code page 936, in an
+# install folder whose name holds a blank, beside a stand-in Quillon.exe. traydriver.exe finds, reads and
+# presses the windows; a loopback Python peer plays the management server's password check.
+#  - the tray starts the collector ("<dir>Quillon.exe" /AutoExec) and shows its icon; a killed collector is
+#    back after the next watch tick (the tick's timer message is posted); a running one is not started again;
+#    a "quillon.exe" does not count as the collector;
+#  - a second tray shows "软件检查程序已经运行！" and ends with code 0, the first keeps running;
+#  - the about item opens "关于 Quilltray"; the icon's menu item "退出" opens the password dialog;
+#  - exit with an empty password: "请输入退出密码", nothing sent; answers "0" and "1 ": "请输入正确的退出密码或
+#    联系技术支持！"; a closed port and a silent server: "软件检查工具管理端无法访问，请联系技术支持！"; the right
+#    (Chinese) password ends the collector and the tray (code 0) and removes the icon;
+#  - every request is "Data=" + 32 lower-case hex digits, the MD5 of the typed GBK bytes;
+#  - with the native build's quill-server present, a wrong and the right password against it as well.
+# It leaves screenshots of the password dialog and the menu in BUILD_DIR/artifacts/tray.
+# Usage: tray_agent.sh QUILLTRAY.EXE STANDIN.EXE TRAYDRIVER.EXE BUILD_DIR [QUILL_SERVER]
+set -euo pipefail
+
+if [ -z "${QUILL_TRAY_UNDER_XVFB:-}" ]; then
+  if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "SKIP: xvfb-run is not installed (package xvfb)"
+    exit 77
+  fi
+  export QUILL_TRAY_UNDER_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+fi
+
+tray_exe=$1
+standin=$2
+driver=$3
+build=$(cd "$4" && pwd)
+server=${5:-}
+here=$(cd "$(dirname "$0")" && pwd)
+runner=$here/../../../scripts/wine-run.sh
+
+# A prefix of its own with the display driver: the null driver of the other tests has no notification area.
+export QUILL_WINEPREFIX=$build/wineprefix-x11 QUILL_WINE_GRAPHICS=x11
+artifacts=$build/artifacts/tray
+work=$build/tray-e2e
+rm -rf "$work" "$artifacts"
+mkdir -p "$artifacts" "$work"
+install="$work/Quill Tray"
+mkdir -p "$install" "$work/other"
+cp "$tray_exe" "$install/Quilltray.exe"
+cp "$standin" "$install/Quillon.exe"
+cp "$standin" "$work/other/quillon.exe"
+
+launched=()
+cleanup() {
+  local pid
+  for pid in "${launched[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${launched[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # The prefix's own processes (its desktop and tray among them) go with the display.
+  WINEPREFIX=$QUILL_WINEPREFIX wineserver -k 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+ok() { echo "ok: $*"; }
+drive() { "$runner" "$driver" "$@"; }
+
+# Message numbers.
+WM_COMMAND=0x0111 WM_SYSCOMMAND=0x0112 WM_TIMER=0x0113 WM_KEYDOWN=0x0100 VK_DOWN=0x28 VK_RETURN=0x0D
+NOTIFY_CALLBACK=0x0464 WM_RBUTTONDOWN=0x0204
+IDOK=1 IDCANCEL=2 IDC_PASSWORD=1000 ID_TRAY_EXIT=32771 IDM_ABOUTBOX=16
+
+# start_tray: starts Quilltray.exe in the background; the launcher's pid (which becomes the Windows
+# program's) is in $tray.
+start_tray() {
+  "$runner" "$install/Quilltray.exe" > /dev/null 2>&1 &
+  tray=$!
+  launched+=("$tray")
+}
+# finish PID EXPECTED SECONDS: the process ends by itself in time with the expected exit code.
+finish() {
+  local pid=$1 expected=$2 limit=$(($3 * 10)) waited=0 code=0
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$waited" -lt "$limit" ] || fail "process $pid still runs after $3 s"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  wait "$pid" || code=$?
+  [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected"
+}
+# main_window: the hwnd of the running tray's hidden main window.
+main_window() {
+  local found
+  found=$(drive window daderudu --hidden --timeout 30000) || fail "no hidden main window \"daderudu\""
+  echo "${found%% *}"
+}
+# box TEXT [TIMEOUT_MS]: a message box captioned "daderudu" with exactly this text appears; it is pressed.
+box() {
+  local got
+  got=$(drive message-box --timeout "${2:-15000}") || fail "no message box (expected \"$1\")"
+  [ "$got" = "daderudu"$'\n'"$1" ] || fail "message box: got [$got], expected [daderudu / $1]"
+}
+collectors() { drive count Quillon.exe | tr -d '\r'; }
+# wait_collectors N: within 15 s exactly N processes named Quillon.exe run.
+wait_collectors() {
+  local n
+  for _ in $(seq 150); do
+    n=$(collectors)
+    [ "$n" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$n collector(s) running, expected $1"
+}
+standin_log() { cat "$install/standin.log" 2>/dev/null || true; }
+icons() { drive tray-icons | tr -d '\r'; }
+# password_dialog: waits for the visible exit-password dialog and gives its hwnd.
+password_dialog() {
+  local found
+  found=$(drive window "输入退出密码" --visible --timeout 15000) || fail "no password dialog \"输入退出密码\""
+  echo "${found%% *}"
+}
+# try_password DIALOG TEXT: types the text into the masked edit box and presses OK.
+try_password() {
+  drive set-text "$1" "$IDC_PASSWORD" "$2" || fail "cannot type into the password box"
+  drive click "$1" "$IDOK" || fail "cannot press OK"
+}
+still_open() { drive window "输入退出密码" --visible --timeout 0 > /dev/null || fail "the password dialog closed"; }
+# shot NAME [HWND]: the screen (or the window) as BUILD_DIR/artifacts/tray/NAME.png.
+shot() {
+  drive shot "$work/$1.bmp" ${2:+"$2"} || fail "no screenshot"
+  python3 "$here/bmp_to_png.py" "$work/$1.bmp" "$artifacts/$1.png"
+}
+digest_of() { printf '%s' "$1" | iconv -f UTF-8 -t GBK | openssl dgst -md5 -r | cut -d' ' -f1; }
+free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+set_server() { printf '127.0.0.1\r\n%s\r\n' "$1" > "$install/NetworkSetting.dll"; }
+
+# The Windows path of the collector as the tray composes it.
+collector_path="Z:$(printf '%s' "$install" | tr '/' '\\')\\Quillon.exe"
+
+# --- Round 1: no server listens on the configured port.
+set_server "$(free_port)"
+start_tray
+first=$tray
+main=$(main_window)
+wait_collectors 1
+[ "$(standin_log)" = "started"$'\t'"$collector_path"$'\t'"/AutoExec" ] ||
+  fail "collector command line: [$(standin_log)], expected [$collector_path /AutoExec]"
+ok "the tray starts \"$collector_path\" /AutoExec"
+for _ in $(seq 100); do [ "$(icons)" = 1 ] && break; sleep 0.1; done
+[ "$(icons)" = 1 ] || fail "$(icons) notification-area icons, expected 1"
+ok "the icon is in the notification area"
+
+start_tray
+box "软件检查程序已经运行！"
+finish "$tray" 0 20
+[ "$(main_window)" = "$main" ] && kill -0 "$first" || fail "the first tray is gone"
+ok "a second tray says it is running and ends with code 0; the first keeps running"
+
+drive kill Quillon.exe
+wait_collectors 0
+drive post "$main" $WM_TIMER 1
+wait_collectors 1
+ok "a killed collector is back after the watch tick"
+drive post "$main" $WM_TIMER 1
+sleep 2
+[ "$(collectors)" = 1 ] && [ "$(standin_log | wc -l)" = 2 ] ||
+  fail "a tick with the collector running started another: $(standin_log)"
+ok "a tick with the collector running starts nothing"
+
+drive kill Quillon.exe
+"$runner" "$work/other/quillon.exe" /AutoExec > /dev/null 2>&1 &
+launched+=("$!")
+for _ in $(seq 150); do [ "$(drive count quillon.exe | tr -d '\r')" = 1 ] && break; sleep 0.1; done
+[ "$(drive count quillon.exe | tr -d '\r')" = 1 ] || fail "the lower-case stand-in did not start"
+drive post "$main" $WM_TIMER 1
+wait_collectors 1
+drive kill quillon.exe
+ok "a \"quillon.exe\" does not count as the collector"
+
+drive post "$main" $WM_SYSCOMMAND $IDM_ABOUTBOX
+about=$(drive window "关于 Quilltray" --visible --timeout 15000) || fail "no about box"
+drive click "${about%% *}" $IDOK
+drive gone "${about%% *}" || fail "the about box stays"
+ok "the about item opens \"关于 Quilltray\""
+
+drive post "$main" $NOTIFY_CALLBACK 128 $WM_RBUTTONDOWN
+menu=$(drive menu --timeout 15000) || fail "no popup menu on a click on the icon"
+menu=$(echo "$menu" | tr -d '\r')
+shot tray-menu
+drive post "$menu" $WM_KEYDOWN $VK_DOWN
+drive post "$menu" $WM_KEYDOWN $VK_RETURN
+dialog=$(password_dialog)
+ok "the icon's menu item opens the password dialog"
+try_password "$dialog" "secret"
+box "软件检查工具管理端无法访问，请联系技术支持！"
+still_open
+drive click "$dialog" $IDCANCEL
+drive gone "$dialog" || fail "Cancel does not close the password dialog"
+kill -0 "$first" && [ "$(collectors)" = 1 ] || fail "Cancel ended something"
+ok "a closed port: the server is unreachable, the dialog stays; Cancel changes nothing"
+
+kill "$first"
+wait "$first" || true
+[ "$(collectors)" = 1 ] || fail "ending the tray otherwise ended the collector"
+ok "a tray ended otherwise leaves the collector running"
+
+# --- Round 2: the password peer.
+password="退出密码"
+python3 "$here/password_peer.py" --ready-file "$work/peer.port" --mode-file "$work/peer.mode" \
+  --log-file "$work/peer.log" --password "$password" --lifetime 550 &
+launched+=("$!")
+for _ in $(seq 100); do [ -s "$work/peer.port" ] && break; sleep 0.1; done
+[ -s "$work/peer.port" ] || fail "the password peer did not start"
+touch "$work/peer.log"
+set_server "$(cat "$work/peer.port")"
+mode() { printf '%s' "$1" > "$work/peer.mode"; }
+requests() { wc -l < "$work/peer.log"; }
+
+start_tray
+main=$(main_window)
+for _ in $(seq 50); do [ "$(standin_log | wc -l)" = 4 ] && break; sleep 0.1; done
+[ "$(standin_log | tail -n 1 | cut -f1)" = refused ] && [ "$(collectors)" = 1 ] ||
+  fail "the restarted tray's start of the running collector: $(standin_log | tail -n 1)"
+ok "a new tray's start finds the collector running (it refuses itself)"
+
+drive post "$main" $WM_COMMAND $ID_TRAY_EXIT
+dialog=$(password_dialog)
+drive click "$dialog" $IDOK
+box "请输入退出密码"
+still_open
+[ "$(requests)" = 0 ] || fail "an empty password was sent"
+ok "an empty password: \"请输入退出密码\", nothing sent"
+
+mode "say:0"
+try_password "$dialog" "wrong"
+box "请输入正确的退出密码或联系技术支持！"
+still_open
+mode "say:1 "
+try_password "$dialog" "nearly"
+box "请输入正确的退出密码或联系技术支持！"
+still_open
+ok "answers \"0\" and \"1 \": \"请输入正确的退出密码或联系技术支持！\", the dialog stays"
+
+mode "silent"
+started_at=$(date +%s)
+try_password "$dialog" "slow"
+box "软件检查工具管理端无法访问，请联系技术支持！" 150000
+still_open
+ok "a silent server: unreachable after $(($(date +%s) - started_at)) s (the receive time-out), the dialog stays"
+
+mode "check"
+drive set-text "$dialog" $IDC_PASSWORD "$password"
+shot password-dialog "$dialog"
+drive click "$dialog" $IDOK
+finish "$tray" 0 30
+wait_collectors 0
+for _ in $(seq 100); do [ "$(icons)" = 0 ] && break; sleep 0.1; done
+[ "$(icons)" = 0 ] || fail "the icon stays after the exit"
+ok "the right password ends the collector and the tray (code 0) and removes the icon"
+
+expected="/api/Password/Check"$'\t'"Data="
+expected_log=$(printf '%s\n' "$expected$(digest_of wrong)" "$expected$(digest_of nearly)" \
+  "$expected$(digest_of slow)" "$expected$(digest_of "$password")")
+[ "$(cat "$work/peer.log")" = "$expected_log" ] ||
+  fail "requests: [$(cat "$work/peer.log")], expected [$expected_log]"
+grep -Evq $'^/api/Password/Check\tData=[0-9a-f]{32}$' "$work/peer.log" && fail "a request of another form"
+ok "the server saw exactly \"Data=\" + the MD5 of the typed GBK bytes in lower-case hex, each once"
+
+# --- Round 3: the development management server, when the native build has it.
+if [ -n "$server" ] && [ -x "$server" ]; then
+  "$server" --port 0 --exit-password "$password" --log "$work/server.log" > "$work/server.out" &
+  launched+=("$!")
+  for _ in $(seq 100); do grep -q '^listening on' "$work/server.out" 2>/dev/null && break; sleep 0.1; done
+  port=$(sed -n 's/^listening on 127\.0\.0\.1://p' "$work/server.out")
+  [ -n "$port" ] || fail "quill-server did not start"
+  set_server "$port"
+  start_tray
+  main=$(main_window)
+  wait_collectors 1
+  drive post "$main" $WM_COMMAND $ID_TRAY_EXIT
+  dialog=$(password_dialog)
+  try_password "$dialog" "退出"
+  box "请输入正确的退出密码或联系技术支持！"
+  try_password "$dialog" "$password"
+  finish "$tray" 0 30
+  wait_collectors 0
+  ok "quill-server refuses a wrong password and accepts the right one"
+else
+  echo "skipped: the round against quill-server (build it with: cmake --build --preset native --target quill-server)"
+fi
+
+echo "screenshots: $artifacts/password-dialog.png $artifacts/tray-menu.png"
