@@ -109,6 +109,14 @@ wait_collectors() {
   fail "$n collector(s) running, expected $1"
 }
 standin_log() { cat "$install/standin.log" 2>/dev/null || true; }
+# wait_starts N: within 15 s the stand-in has noted N starts (a process shows before it has written its line).
+wait_starts() {
+  for _ in $(seq 150); do
+    [ "$(standin_log | wc -l)" -ge "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the collector was started $(standin_log | wc -l) times, expected $1"
+}
 icons() { drive tray-icons | tr -d '\r'; }
 # password_dialog: waits for the visible exit-password dialog and gives its hwnd.
 password_dialog() {
@@ -140,6 +148,7 @@ start_tray
 first=$tray
 main=$(main_window)
 wait_collectors 1
+wait_starts 1
 [ "$(standin_log)" = "started"$'\t'"$collector_path"$'\t'"/AutoExec" ] ||
   fail "collector command line: [$(standin_log)], expected [$collector_path /AutoExec]"
 ok "the tray starts \"$collector_path\" /AutoExec"
@@ -157,6 +166,7 @@ drive kill Quillon.exe
 wait_collectors 0
 drive post "$main" $WM_TIMER 1
 wait_collectors 1
+wait_starts 2
 ok "a killed collector is back after the watch tick"
 drive post "$main" $WM_TIMER 1
 sleep 2
@@ -171,6 +181,7 @@ for _ in $(seq 150); do [ "$(drive count quillon.exe | tr -d '\r')" = 1 ] && bre
 [ "$(drive count quillon.exe | tr -d '\r')" = 1 ] || fail "the lower-case stand-in did not start"
 drive post "$main" $WM_TIMER 1
 wait_collectors 1
+wait_starts 3
 drive kill quillon.exe
 ok "a \"quillon.exe\" does not count as the collector"
 
@@ -215,7 +226,7 @@ requests() { wc -l < "$work/peer.log"; }
 
 start_tray
 main=$(main_window)
-for _ in $(seq 50); do [ "$(standin_log | wc -l)" = 4 ] && break; sleep 0.1; done
+wait_starts 4
 [ "$(standin_log | tail -n 1 | cut -f1)" = refused ] && [ "$(collectors)" = 1 ] ||
   fail "the restarted tray's start of the running collector: $(standin_log | tail -n 1)"
 ok "a new tray's start finds the collector running (it refuses itself)"

@@ -120,6 +120,23 @@ TEST(ExitPasswordCheck, APortThatIsNoNumberMeansTheServerCannotBeReached) {
   EXPECT_EQ(notifier.shown[0].text, kServerUnreachable);
 }
 
+TEST(ExitPasswordCheck, OkPressedAgainWhileAMessageIsUpIsIgnored) {
+  ScriptedHttpClient http;
+  http.script = {ScriptedHttpClient::Answer(200, "0"), ScriptedHttpClient::Answer(200, "1")};
+  RecordingNotifier notifier;
+  ExitPasswordCheck check(ServerAt("127.0.0.1", "8080"), http, notifier);
+  std::vector<ExitCheck> nested;
+  notifier.whileShown = [&] { nested.push_back(check.Check("right")); };
+
+  EXPECT_EQ(check.Check("wrong"), ExitCheck::Refused);
+  EXPECT_EQ(nested, std::vector<ExitCheck>{ExitCheck::Busy});
+  EXPECT_EQ(http.requests.size(), 1u);
+  EXPECT_EQ(notifier.shown.size(), 1u);
+
+  notifier.whileShown = nullptr;
+  EXPECT_EQ(check.Check("right"), ExitCheck::Accepted);  // once the message is gone, OK works again
+}
+
 TEST(LowerHex, TwoLowerCaseDigitsPerByte) {
   std::array<std::uint8_t, 16> digest{};
   digest[0] = 0x00;

@@ -64,6 +64,24 @@ TEST(ExitProcedure, AnAcceptedPasswordEndsTheCollectorThenTheTrayAgent) {
   }
 }
 
+TEST(ExitProcedure, ChoosingExitAgainWhileTheDialogIsUpOpensNoSecondDialog) {
+  std::vector<std::string> events;
+  RecordingProcessControl processes;
+  processes.events = &events;
+  RecordingWindow window(events);
+  ExitProcedure exit(processes);
+  bool nested = true;
+  window.ask = [&] {
+    nested = exit.Run(window);
+    return true;
+  };
+
+  EXPECT_TRUE(exit.Run(window));
+  EXPECT_FALSE(nested);
+  EXPECT_EQ(events, (std::vector<std::string>{"ask", "terminate Quillon.exe", "stop watch", "remove icon",
+                                              "close window"}));
+}
+
 // The dialog as a user drives it: OK with each typed password in turn until the check accepts one, Cancel when
 // none is left.
 TEST(ExitProcedure, TheDialogStaysUntilTheServerAcceptsAPassword) {

@@ -2,6 +2,7 @@
 // Fakes for the tray agent's tests: a process list, a process control that records what it was asked, and a
 // notifier that keeps the messages.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,7 +56,11 @@ class RecordingNotifier final : public platform::Notifier {
     bool operator==(const Shown&) const = default;
   };
   std::vector<Shown> shown;
-  void Notify(const std::wstring& text, const std::wstring& caption) override { shown.push_back({text, caption}); }
+  std::function<void()> whileShown;  // runs while the message is up, as the user's next click would
+  void Notify(const std::wstring& text, const std::wstring& caption) override {
+    shown.push_back({text, caption});
+    if (whileShown) whileShown();
+  }
 };
 
 }  // namespace quill::tray::testing
