@@ -12,8 +12,9 @@
 #    (Chinese) password ends the collector and the tray (code 0) and removes the icon;
 #  - every request is "Data=" + 32 lower-case hex digits, the MD5 of the typed GBK bytes;
 #  - with the native build's quill-server present, a wrong and the right password against it as well.
+#  - the version resource and the about box carry the project's version.
 # It leaves screenshots of the password dialog and the menu in BUILD_DIR/artifacts/tray.
-# Usage: tray_agent.sh QUILLTRAY.EXE STANDIN.EXE TRAYDRIVER.EXE BUILD_DIR [QUILL_SERVER]
+# Usage: tray_agent.sh QUILLTRAY.EXE STANDIN.EXE TRAYDRIVER.EXE BUILD_DIR VERSION [QUILL_SERVER]
 set -euo pipefail
 
 if [ -z "${QUILL_TRAY_UNDER_XVFB:-}" ]; then
@@ -29,7 +30,8 @@ tray_exe=$1
 standin=$2
 driver=$3
 build=$(cd "$4" && pwd)
-server=${5:-}
+version=$5
+server=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 runner=$here/../../../scripts/wine-run.sh
 
@@ -65,7 +67,7 @@ drive() { "$runner" "$driver" "$@"; }
 # Message numbers.
 WM_COMMAND=0x0111 WM_SYSCOMMAND=0x0112 WM_TIMER=0x0113 WM_KEYDOWN=0x0100 VK_DOWN=0x28 VK_RETURN=0x0D
 NOTIFY_CALLBACK=0x0464 WM_RBUTTONDOWN=0x0204
-IDOK=1 IDCANCEL=2 IDC_PASSWORD=1000 ID_TRAY_EXIT=32771 IDM_ABOUTBOX=16
+IDOK=1 IDCANCEL=2 IDC_PASSWORD=1000 IDC_ABOUT_VERSION=1003 ID_TRAY_EXIT=32771 IDM_ABOUTBOX=16
 
 # start_tray: starts Quilltray.exe in the background; the launcher's pid (which becomes the Windows
 # program's) is in $tray.
@@ -185,11 +187,15 @@ wait_starts 3
 drive kill quillon.exe
 ok "a \"quillon.exe\" does not count as the collector"
 
+[ "$(drive version "$install/Quilltray.exe")" = "$version.0" ] ||
+  fail "file version $(drive version "$install/Quilltray.exe"), expected $version.0"
 drive post "$main" $WM_SYSCOMMAND $IDM_ABOUTBOX
 about=$(drive window "关于 Quilltray" --visible --timeout 15000) || fail "no about box"
+[ "$(drive text "${about%% *}" $IDC_ABOUT_VERSION)" = "Quilltray $version" ] ||
+  fail "about box: [$(drive text "${about%% *}" $IDC_ABOUT_VERSION)], expected [Quilltray $version]"
 drive click "${about%% *}" $IDOK
 drive gone "${about%% *}" || fail "the about box stays"
-ok "the about item opens \"关于 Quilltray\""
+ok "the about item opens \"关于 Quilltray\" with the version $version, also in the version resource"
 
 drive post "$main" $NOTIFY_CALLBACK 128 $WM_RBUTTONDOWN
 menu=$(drive menu --timeout 15000) || fail "no popup menu on a click on the icon"

@@ -7,6 +7,8 @@
 //   traydriver post HWND MESSAGE [WPARAM [LPARAM]]   Posts a message (numbers, 0x.. for hex).
 //   traydriver set-text HWND ID TEXT          Sets the text of the dialog control ID.
 //   traydriver click HWND ID                  The dialog gets the BN_CLICKED command of its button ID.
+//   traydriver text HWND ID                   Prints the text of the dialog control ID.
+//   traydriver version FILE                   Prints the file version of the version resource ("a.b.c.d").
 //   traydriver message-box [--pid N] [--timeout MS] [--leave]
 //       Waits for a visible message box (a dialog holding the text control 0xFFFF); prints its caption and its
 //       text on two lines, then presses OK unless --leave.
@@ -182,6 +184,20 @@ std::vector<DWORD> ProcessesNamed(const std::wstring& name) {
   return ids;
 }
 
+int VersionCommand(const std::wstring& file) {
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+  if (size == 0) return kNotFound;
+  std::vector<unsigned char> data(size);
+  if (!GetFileVersionInfoW(file.c_str(), 0, size, data.data())) return kNotFound;
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) || !fixed) return kNotFound;
+  Print(std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." + std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
+        std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." + std::to_string(LOWORD(fixed->dwFileVersionLS)));
+  return kDone;
+}
+
 // The screen, or the part of it around `window`, as a bottom-up 24-bit BMP.
 int ShotCommand(const std::wstring& file, HWND window) {
   RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -264,6 +280,13 @@ int Run(const Args& args) {
                ? kDone
                : kNotFound;
   }
+  if (command == L"text" && n >= 3) {
+    HWND control = GetDlgItem(WindowArg(args.words[1]), static_cast<int>(Number(args.words[2])));
+    if (!control) return kNotFound;
+    Print(Utf8(TextOf(control)));
+    return kDone;
+  }
+  if (command == L"version" && n >= 2) return VersionCommand(args.words[1]);
   if (command == L"message-box") return MessageBoxCommand(args);
   if (command == L"no-message-box") {
     HWND box = WaitFor([] { return FindMessageBox(0); }, Number(args.Option(L"--for", L"2000")));
