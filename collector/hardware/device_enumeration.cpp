@@ -76,7 +76,7 @@ DeviceInstance ReadInstance(const std::string& deviceKeyName, RegistryKey& insta
 
 std::string MonitorDriverName(platform::Registry& registry, int position) {
   if (position >= kMonitorClassKeys) return "";
-  char path[sizeof kMonitorClassKey + 8];
+  char path[sizeof kMonitorClassKey + 16];  // room for any int
   std::snprintf(path, sizeof path, kMonitorClassKey, position);
   std::unique_ptr<RegistryKey> key = registry.Open(platform::RegistryRoot::LocalMachine, path, platform::kKeyRead);
   return key ? Trim(ReadText(*key, "DriverDesc")) : "";
