@@ -25,7 +25,7 @@ using LocalClock = std::function<platform::LocalTime()>;
 
 // What the pass needs of its surroundings.
 struct HardwarePassHooks {
-  LocalClock clock;
+  LocalClock clock;  // required
   // Called with 1 after each progress step, to give the processor away for a moment (Sleep(1)).
   std::function<void(unsigned milliseconds)> sleep;
   // The progress from 0 to 100, after each step; the window turns it into the progress bar's position.
