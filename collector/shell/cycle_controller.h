@@ -1,0 +1,65 @@
+#pragma once
+// The collector's periodic work behind the hidden main window: the heartbeat timer and the run cycle that
+// clears the result tables, collects and matches the installed software and uploads the result. Everything
+// runs on the window's thread; the window only forwards its timer ticks and the "检查" button here.
+#include <functional>
+#include <string>
+
+#include "collector/shell/cycle_store.h"
+#include "collector/shell/log_writer.h"
+#include "collector/shell/server_link.h"
+#include "collector/shell/settings.h"
+
+namespace quill::shell {
+
+inline constexpr unsigned kHeartbeatTimerId = 100;
+// Pause between the collection and reading its analysis rows.
+inline constexpr unsigned kCollectionSettleMs = 50;
+
+// The result tables the cycle empties before collecting, in this order.
+inline constexpr const char* kClearResultStatements[] = {
+    "delete from ST_Units_PC;",
+    "delete from ST_Units_SoftwareAnalysis;",
+    "delete from ST_Units_SoftwareCheck;",
+    "delete from ST_Units_HardwareCheck;",
+};
+
+struct CycleParts {
+  Settings& settings;
+  LogWriter& log;
+  ServerLink& server;
+  CycleStore& store;
+  // The network adapters as "IP#MAC" items joined by "^"; composed anew for every cycle.
+  std::function<std::string()> adapterList;
+  // The software inventory for a computer key and unit key; fills the check and analysis tables.
+  std::function<void(const std::string& terminalKey, const std::string& unitKey)> collectSoftware;
+  std::function<void(unsigned milliseconds)> sleep;
+};
+
+class CycleController {
+ public:
+  explicit CycleController(CycleParts parts);
+
+  // Takes the window's copy of UnitKey; every cycle restores it before it runs.
+  void KeepUnitKey();
+
+  // A timer tick. Only timer 100 counts, and only with a user name and complete heartbeat settings. While a
+  // heartbeat is under way (CycleReady 0) ticks are skipped, so nested message loops cannot re-enter it.
+  void OnTimer(unsigned timerId);
+
+  // One inspection: clear, collect, upload. When the store reports an error the cycle logs it and sends
+  // nothing: an upload without analysis rows would tell the server that this computer has no software.
+  void RunCycle();
+
+  int CycleReady() const { return cycleReady_; }
+
+ private:
+  bool HeartbeatConfigured() const;
+  bool UploadConfigured() const;
+
+  CycleParts parts_;
+  std::string unitKeyCopy_;
+  int cycleReady_ = 1;
+};
+
+}  // namespace quill::shell
