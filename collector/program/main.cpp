@@ -1,0 +1,95 @@
+// Quillon.exe, the collector: start-up, then the hidden main window's message loop. Everything it decides is
+// in collector/shell; this file only wires the parts together in the order the start-up needs them.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "collector/program/com_apartment.h"
+#include "collector/program/instance_mutex.h"
+#include "collector/program/interim_parts.h"
+#include "collector/program/main_dialog.h"
+#include "collector/program/message_box_notifier.h"
+#include "collector/shell/config_loader.h"
+#include "collector/shell/cycle_controller.h"
+#include "collector/shell/cycle_store.h"
+#include "collector/shell/main_window_logic.h"
+#include "collector/shell/settings.h"
+#include "collector/shell/startup.h"
+#include "collector/software/collect_software.h"
+#include "collector/store/file_helpers.h"
+#include "collector/store/work_db_startup.h"
+#include "platform/file_version.h"
+#include "platform/host.h"
+#include "platform/processes.h"
+#include "platform/system_registry.h"
+#include "platform/system_wmi.h"
+
+namespace {
+
+using namespace quill;
+
+// The arguments after the program name, as the C runtime split them (system code page).
+std::vector<std::string> CommandArguments() {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < __argc; ++i) arguments.emplace_back(__argv[i]);
+  return arguments;
+}
+
+int RunMessageLoop(HWND dialog) {
+  MSG message{};
+  BOOL got = FALSE;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+    if (got == -1) return 0;
+    if (dialog && IsWindow(dialog) && IsDialogMessageW(dialog, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // The templates hold a list view and a progress bar.
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+
+  shell::Settings& settings = shell::ProcessSettings();
+  program::MessageBoxNotifier notifier;
+  const std::string moduleDirectory = store::GetModuleDirectory();
+
+  program::InstanceMutex instanceMutex;  // held until the process ends
+  shell::StartupSequence startup(settings, notifier, [&instanceMutex] { return instanceMutex.Claim(); });
+  const shell::StartupDecision decision = startup.Run(moduleDirectory, CommandArguments());
+  if (decision.outcome != shell::StartupOutcome::kCreateMainWindow) return decision.exitCode;
+
+  program::RunLog log(settings.LogFilePath);
+  program::ServerLinkNotConnected server;
+  shell::WorkDbCycleStore workDb;
+
+  platform::Host& host = platform::CurrentHost();
+  software::SoftwareSources sources{platform::SystemRegistry(), platform::SystemWmi(), platform::SystemProcesses(),
+                                    platform::SystemFileVersions(), host.IsWow64Process()};
+
+  shell::CycleController cycle(shell::CycleParts{
+      settings, log, server, workDb, [] { return std::string(); },
+      [&sources](const std::string& terminalKey, const std::string& unitKey) {
+        software::CollectSoftware(sources, terminalKey, unitKey);
+      },
+      [&host](unsigned milliseconds) { host.Sleep(milliseconds); }});
+
+  shell::MainWindowLogic logic(shell::MainWindowParts{
+      settings, log, notifier, cycle, workDb, [] { return std::string(); },
+      [&settings] { return store::StartWorkDb(settings.MarkerFilePath); },
+      moduleDirectory + shell::kTerminalInfoFileName});
+
+  // Declared before the window: COM is left only after the window and everything it used are gone.
+  program::ComApartment com;
+  program::MainDialog dialog(program::MainDialogParts{instance, settings, logic, cycle, com,
+                                                      [] { return shell::TextRows{}; }});
+  if (!dialog.Create()) return 0;
+  return RunMessageLoop(dialog.Window());
+}
