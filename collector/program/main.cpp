@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "collector/shell/cycle_controller.h"
 #include "collector/shell/cycle_store.h"
 #include "collector/shell/main_window_logic.h"
+#include "collector/shell/server_exchange.h"
 #include "collector/shell/settings.h"
 #include "collector/shell/startup.h"
 #include "collector/software/collect_software.h"
@@ -23,6 +25,7 @@
 #include "collector/store/work_db_startup.h"
 #include "platform/file_version.h"
 #include "platform/host.h"
+#include "platform/http_client.h"
 #include "platform/processes.h"
 #include "platform/system_registry.h"
 #include "platform/system_wmi.h"
@@ -67,7 +70,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (decision.outcome != shell::StartupOutcome::kCreateMainWindow) return decision.exitCode;
 
   program::RunLog log(settings.LogFilePath);
-  program::ServerLinkNotConnected server;
+  const std::unique_ptr<platform::HttpClient> http = platform::MakeSystemHttpClient();
+  shell::ServerExchange server(*http, log, settings.ServerHost, settings.ServerPort, settings.HeartbeatPath,
+                               settings.PostDataPath);
   shell::WorkDbCycleStore workDb;
 
   platform::Host& host = platform::CurrentHost();

@@ -46,7 +46,7 @@ void CycleController::RunCycle() {
 
   settings.UnitKey = unitKeyCopy_;
   std::string text = UploadTextHead(settings.TerminalKey, parts_.adapterList());
-  parts_.log.Write(kLogCollectionStart);
+  parts_.log.Write(LogCollectionStart());
   parts_.collectSoftware(settings.TerminalKey, settings.UnitKey);
   parts_.sleep(kCollectionSettleMs);
 
@@ -54,7 +54,7 @@ void CycleController::RunCycle() {
   TextRows rows;
   if (failure == 0) failure = store.Query(kUploadAnalysisQuery, rows);
   if (failure != 0) {
-    parts_.log.Write(kLogStoreUnhealthy + std::to_string(failure));
+    parts_.log.Write(LogStoreUnhealthy(failure));
     return;
   }
   text += UploadTextTail(rows);

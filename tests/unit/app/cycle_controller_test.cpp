@@ -41,11 +41,6 @@ class CycleTest : public ::testing::Test {
     for (const std::string& e : journal) n += e == entry ? 1 : 0;
     return n;
   }
-  bool Logged(const std::string& prefix) const {
-    for (const std::string& r : log.records)
-      if (r.rfind(prefix, 0) == 0) return true;
-    return false;
-  }
 
   Journal journal;
   Settings settings = ConfiguredSettings();
@@ -75,7 +70,7 @@ TEST_F(CycleTest, RunCycleTakesItsStepsInOrder) {
       "exec:delete from ST_Units_SoftwareCheck;",
       "exec:delete from ST_Units_HardwareCheck;",
       "adapters",
-      std::string("log:") + kLogCollectionStart,
+      "log:" + LogCollectionStart(),
       "collect:PC-KEY/UNIT-1",
       "sleep:50",
       std::string("query:") + kUploadAnalysisQuery,
@@ -134,8 +129,7 @@ TEST_F(CycleTest, IncompleteUploadSettingsSendNothing) {
     log.records.clear();
     cycle.RunCycle();
     EXPECT_TRUE(link.uploads.empty());
-    EXPECT_FALSE(Logged(kLogStoreUnhealthy));
-    EXPECT_TRUE(Logged(kLogCollectionStart));  // the collection itself still ran
+    EXPECT_EQ(log.records, std::vector<std::string>{LogCollectionStart()});  // the collection itself still ran
   }
 }
 
@@ -147,14 +141,14 @@ TEST_F(CycleTest, UnhealthyStoreLogsItsErrorAndSendsNothing) {
     std::map<std::string, int> failOn;    // failing delete statements
     int statusAfterCollection;            // status the collection leaves (0: unchanged)
     int queryCode;
-    std::string expectedLog;
+    int expectedCode;
     bool deletesRun;
   };
   const std::vector<Case> cases = {
-      {"error recorded before the cycle", 1, {}, 0, 0, "1", false},
-      {"error recorded by the collection", 0, {}, 19, 0, "19", true},
-      {"the analysis query fails", 0, {}, 0, 1, "1", true},
-      {"first delete fails, later ones succeed", 0, {{"delete from ST_Units_PC;", 5}}, 0, 0, "5", true},
+      {"error recorded before the cycle", 1, {}, 0, 0, 1, false},
+      {"error recorded by the collection", 0, {}, 19, 0, 19, true},
+      {"the analysis query fails", 0, {}, 0, 1, 1, true},
+      {"first delete fails, later ones succeed", 0, {{"delete from ST_Units_PC;", 5}}, 0, 0, 5, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,7 +166,7 @@ TEST_F(CycleTest, UnhealthyStoreLogsItsErrorAndSendsNothing) {
     EXPECT_EQ(Count("upload"), 0);
     EXPECT_EQ(Count("exec:delete from ST_Units_HardwareCheck;"), c.deletesRun ? 1 : 0);
     ASSERT_FALSE(log.records.empty());
-    EXPECT_EQ(log.records.back(), kLogStoreUnhealthy + c.expectedLog);
+    EXPECT_EQ(log.records.back(), LogStoreUnhealthy(c.expectedCode));
   }
 }
 
@@ -216,7 +210,7 @@ TEST_F(CycleTest, OnlyAnInspectionAnswerRunsTheCycle) {
   EXPECT_TRUE(link.uploads.empty());
   cycle.OnTimer(kHeartbeatTimerId);
   EXPECT_EQ(link.uploads.size(), 1u);
-  EXPECT_EQ(Count(std::string("log:") + kLogCollectionStart), 1);
+  EXPECT_EQ(Count("log:" + LogCollectionStart()), 1);
   cycle.OnTimer(kHeartbeatTimerId);
   EXPECT_EQ(link.uploads.size(), 1u);
   EXPECT_EQ(Count("heartbeat:PC-KEY"), 3);

@@ -83,7 +83,7 @@ TEST_F(WorkDbCycleTest, AnErrorTheStoreRecordedStopsTheUpload) {
   cycle.RunCycle();
   EXPECT_TRUE(link.uploads.empty());
   ASSERT_FALSE(log.records.empty());
-  EXPECT_EQ(log.records.back(), kLogStoreUnhealthy + std::to_string(SQLITE_ERROR));
+  EXPECT_EQ(log.records.back(), LogStoreUnhealthy(SQLITE_ERROR));
 }
 
 TEST_F(WorkDbCycleTest, CloseEndsTheWorkingConnection) {
@@ -91,10 +91,12 @@ TEST_F(WorkDbCycleTest, CloseEndsTheWorkingConnection) {
   EXPECT_EQ(store::WorkDb(), nullptr);
 }
 
-TEST(CycleLogTexts, AreTheGbkBytesOfTheirText) {
-  platform::Host& host = platform::SystemHost();
-  EXPECT_EQ(host.Utf8ToAnsi("开始信息收集!"), kLogCollectionStart);
-  EXPECT_EQ(host.Utf8ToAnsi("工作数据库出错，本次不发送数据！错误号："), kLogStoreUnhealthy);
+// Under code page 936 (natively, and under Wine with the zh_CN locale) the log holds GBK bytes.
+TEST(CycleLogTexts, AreGbkBytesUnderCodePage936) {
+  EXPECT_EQ(LogCollectionStart(), "\xBF\xAA\xCA\xBC\xD0\xC5\xCF\xA2\xCA\xD5\xBC\xAF!");
+  EXPECT_EQ(LogStoreUnhealthy(21),
+            "\xB9\xA4\xD7\xF7\xCA\xFD\xBE\xDD\xBF\xE2\xB3\xF6\xB4\xED\xA3\xAC\xB1\xBE\xB4\xCE\xB2\xBB"
+            "\xB7\xA2\xCB\xCD\xCA\xFD\xBE\xDD\xA3\xA1\xB4\xED\xCE\xF3\xBA\xC5\xA3\xBA" "21");
 }
 
 }  // namespace
