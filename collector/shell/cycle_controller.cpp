@@ -24,13 +24,20 @@ bool CycleController::UploadConfigured() const {
 void CycleController::OnTimer(unsigned timerId) {
   if (parts_.settings.UserName.empty() || timerId != kHeartbeatTimerId) return;
   if (!HeartbeatConfigured()) return;
-  if (cycleReady_ != 1) return;
+  if (cycleReady_ != 1 || cycleRunning_) return;
   cycleReady_ = 0;
   if (parts_.server.Heartbeat(parts_.settings.TerminalKey)) RunCycle();
   cycleReady_ = 1;
 }
 
 void CycleController::RunCycle() {
+  if (cycleRunning_) return;
+  cycleRunning_ = true;
+  RunCycleSteps();
+  cycleRunning_ = false;
+}
+
+void CycleController::RunCycleSteps() {
   Settings& settings = parts_.settings;
   CycleStore& store = parts_.store;
 

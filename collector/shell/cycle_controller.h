@@ -44,11 +44,14 @@ class CycleController {
   void KeepUnitKey();
 
   // A timer tick. Only timer 100 counts, and only with a user name and complete heartbeat settings. While a
-  // heartbeat is under way (CycleReady 0) ticks are skipped, so nested message loops cannot re-enter it.
+  // heartbeat is under way (CycleReady 0) or a cycle runs, ticks are skipped: a message box shown meanwhile
+  // runs a nested message loop that delivers them.
   void OnTimer(unsigned timerId);
 
   // One inspection: clear, collect, upload. When the store reports an error the cycle logs it and sends
   // nothing: an upload without analysis rows would tell the server that this computer has no software.
+  // A cycle asked for while one runs (the check button through a nested message loop) is not started: it
+  // would empty the tables under the running collection.
   void RunCycle();
 
   int CycleReady() const { return cycleReady_; }
@@ -56,10 +59,12 @@ class CycleController {
  private:
   bool HeartbeatConfigured() const;
   bool UploadConfigured() const;
+  void RunCycleSteps();
 
   CycleParts parts_;
   std::string unitKeyCopy_;
   int cycleReady_ = 1;
+  bool cycleRunning_ = false;
 };
 
 }  // namespace quill::shell

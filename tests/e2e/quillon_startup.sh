@@ -146,13 +146,15 @@ PY
     # The about item of the system menu, the report button without server settings, the details dialog.
     drive post --class '#32770' --title daderudu WM_SYSCOMMAND 0x10 > /dev/null
     drive wait-window --class '#32770' --title '关于 deduzezazi' --timeout 10000 > /dev/null || fail "no about box"
-    drive controls --title '关于 deduzezazi' | grep -q $'^1087\tStatic\t1\t1\tQuillon [0-9]' || fail "about box version"
+    drive controls --title '关于 deduzezazi' > about.txt
+    grep -q $'^1087\tStatic\t1\t1\tQuillon [0-9]' about.txt || fail "about box version"
     drive post --title '关于 deduzezazi' WM_COMMAND 1 > /dev/null
     drive post --class '#32770' --title daderudu WM_COMMAND 1068 > /dev/null
     box daderudu '无网络配置数据！'
     drive post --class '#32770' --title daderudu WM_COMMAND 1083 > /dev/null
     drive wait-window --class '#32770' --title '软件详情' --timeout 10000 > /dev/null || fail "no details dialog"
-    drive controls --title '软件详情' | grep -q $'^1086\tSysListView32\t' || fail "details dialog has no list"
+    drive controls --title '软件详情' > details.txt
+    grep -q $'^1086\tSysListView32\t' details.txt || fail "details dialog has no list"
     drive post --title '软件详情' WM_COMMAND 1 > /dev/null
     drive no-message-box --for 1000 > /dev/null || fail "unexpected message box"
   fi

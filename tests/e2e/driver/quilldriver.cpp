@@ -92,10 +92,18 @@ void Print(const std::string& line) {
   std::fflush(stdout);
 }
 
+// A top-level window's caption as the system keeps it: read without a message, so a program that is busy
+// (waiting for its server, say) is still found by its title.
 std::wstring WindowText(HWND window) {
   wchar_t buffer[4096] = {};
-  // WM_GETTEXT reaches controls of another process too (GetWindowText does not).
-  SendMessageTimeoutW(window, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+  GetWindowTextW(window, buffer, static_cast<int>(std::size(buffer)));
+  return buffer;
+}
+
+// A control's text: controls of another process answer only WM_GETTEXT (GetWindowText returns nothing).
+std::wstring ControlText(HWND control) {
+  wchar_t buffer[4096] = {};
+  SendMessageTimeoutW(control, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
                       2000, nullptr);
   return buffer;
 }
@@ -215,7 +223,7 @@ HWND FindMessageBox(const Command& command) {
 
 void PrintMessageBox(HWND box) {
   Print(OneLine(WindowText(box)));
-  Print(OneLine(WindowText(GetDlgItem(box, 0xFFFF))));
+  Print(OneLine(ControlText(GetDlgItem(box, 0xFFFF))));
 }
 
 // Polls every 50 ms until found() gives a value or the time is up.
@@ -271,7 +279,7 @@ int ListControls(const Command& command) {
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     Print(std::to_string(GetDlgCtrlID(child)) + "\t" + Utf8(ClassOf(child)) + "\t" +
           ((GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) ? "1" : "0") + "\t" + (IsWindowEnabled(child) ? "1" : "0") +
-          "\t" + OneLine(WindowText(child)));
+          "\t" + OneLine(ControlText(child)));
   }
   return kDone;
 }

@@ -240,6 +240,26 @@ TEST_F(CycleTest, TicksDoNotReenterARunningHeartbeat) {
   EXPECT_EQ(Count("heartbeat:PC-KEY"), 2);
 }
 
+// The check button runs a cycle without a heartbeat; a nested message loop during it may deliver ticks and
+// clicks, which must not start a second cycle over the tables of the running one.
+TEST_F(CycleTest, NothingReentersARunningCycle) {
+  link.heartbeatAnswers = {true};
+  int nested = 0;
+  duringCollection = [&] {
+    if (nested++ > 0) return;
+    cycle.OnTimer(kHeartbeatTimerId);
+    cycle.RunCycle();
+  };
+  cycle.RunCycle();
+  EXPECT_EQ(Count("heartbeat:PC-KEY"), 0);
+  EXPECT_EQ(Count("exec:delete from ST_Units_PC;"), 1);
+  EXPECT_EQ(link.uploads.size(), 1u);
+
+  cycle.OnTimer(kHeartbeatTimerId);  // afterwards ticks work again
+  EXPECT_EQ(Count("heartbeat:PC-KEY"), 1);
+  EXPECT_EQ(link.uploads.size(), 2u);
+}
+
 // Whatever the upload's reply, the cycle is over and the next tick asks again.
 TEST_F(CycleTest, UploadRepliesLeaveTheNextTickWorking) {
   for (bool accepted : {true, false}) {
