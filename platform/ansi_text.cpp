@@ -41,6 +41,17 @@ bool EndsWithCharacter(const std::string& text, char c) {
   return !text.empty() && FindLastCharacter(text, c) == text.size() - 1;
 }
 
+std::string CutText(const std::string& text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t end = 0;  // the last character start within the limit: everything before it is whole characters
+  ForEachCharacter(text, [&](size_t i) {
+    if (i > maxBytes) return true;
+    end = i;
+    return false;
+  });
+  return text.substr(0, end);
+}
+
 std::string_view TrimTrailingWhiteSpace(std::string_view text) {
   while (!text.empty() && IsWhiteSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
   return text;

@@ -16,6 +16,10 @@ size_t FindLastCharacter(const std::string& text, char c);
 // True when the last character of `text` is the single-byte character `c`.
 bool EndsWithCharacter(const std::string& text, char c);
 
+// The longest beginning of `text` of at most `maxBytes` bytes that ends between two characters: a text cut
+// to fit a field never keeps half of a double-byte character.
+std::string CutText(const std::string& text, size_t maxBytes);
+
 // White space: blank, tab, CR, LF, VT, FF. All lie below 0x40, so they are never the trail byte of a
 // double-byte character and a plain byte scan trims exactly.
 constexpr bool IsWhiteSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

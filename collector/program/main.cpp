@@ -10,9 +10,12 @@
 
 #include "collector/program/com_apartment.h"
 #include "collector/program/instance_mutex.h"
-#include "collector/program/interim_parts.h"
+#include "collector/program/run_log.h"
 #include "collector/program/main_dialog.h"
 #include "collector/program/message_box_notifier.h"
+#include "collector/hardware/adapters.h"
+#include "collector/hardware/terminal_key.h"
+#include "collector/reports/analysis_results.h"
 #include "collector/shell/config_loader.h"
 #include "collector/shell/cycle_controller.h"
 #include "collector/shell/cycle_store.h"
@@ -23,9 +26,11 @@
 #include "collector/software/collect_software.h"
 #include "collector/store/file_helpers.h"
 #include "collector/store/work_db_startup.h"
+#include "platform/disks.h"
 #include "platform/file_version.h"
 #include "platform/host.h"
 #include "platform/http_client.h"
+#include "platform/network_adapters.h"
 #include "platform/processes.h"
 #include "platform/system_registry.h"
 #include "platform/system_wmi.h"
@@ -80,21 +85,25 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                                     platform::SystemFileVersions(), host.IsWow64Process()};
 
   shell::CycleController cycle(shell::CycleParts{
-      settings, log, server, workDb, [] { return std::string(); },
+      settings, log, server, workDb, [] { return hardware::BuildAdapterList(platform::SystemNetworkAdapters()); },
       [&sources](const std::string& terminalKey, const std::string& unitKey) {
         software::CollectSoftware(sources, terminalKey, unitKey);
       },
       [&host](unsigned milliseconds) { host.Sleep(milliseconds); }});
 
   shell::MainWindowLogic logic(shell::MainWindowParts{
-      settings, log, notifier, cycle, workDb, [] { return std::string(); },
+      settings, log, notifier, cycle, workDb,
+      [] { return hardware::BuildTerminalKey(platform::SystemDisks(), platform::SystemNetworkAdapters()); },
       [&settings] { return store::StartWorkDb(settings.MarkerFilePath); },
       moduleDirectory + shell::kTerminalInfoFileName});
 
   // Declared before the window: COM is left only after the window and everything it used are gone.
   program::ComApartment com;
-  program::MainDialog dialog(program::MainDialogParts{instance, settings, logic, cycle, com,
-                                                      [] { return shell::TextRows{}; }});
+  program::MainDialog dialog(program::MainDialogParts{instance, settings, logic, cycle, com, [&settings] {
+    std::vector<reports::AnalysisResultRow> rows;
+    reports::QueryAnalysisResults(settings.TerminalKey, rows);
+    return program::ResultListCells(rows);
+  }});
   if (!dialog.Create()) return 0;
   return RunMessageLoop(dialog.Window());
 }

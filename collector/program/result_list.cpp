@@ -37,6 +37,15 @@ void EnsureColumns(HWND list) {
 
 }  // namespace
 
+shell::TextRows ResultListCells(const std::vector<reports::AnalysisResultRow>& rows) {
+  shell::TextRows cells;
+  cells.reserve(rows.size());
+  for (const reports::AnalysisResultRow& r : rows) {
+    cells.push_back({r.ActuralSoftware, r.Code, r.Name, r.VersionName, r.SoftwareType, r.ModifiedTime});
+  }
+  return cells;
+}
+
 void FillResultList(HWND list, const shell::TextRows& rows) {
   if (!list) return;
   EnsureColumns(list);

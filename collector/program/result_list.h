@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
+#include "collector/reports/analysis_results.h"
 #include "collector/shell/cycle_store.h"
 
 namespace quill::program {
@@ -11,6 +13,10 @@ namespace quill::program {
 // The rows the main window's list and the details dialog show: one per matched item, the cells in the order
 // of the columns below.
 using ResultRowsSource = std::function<shell::TextRows()>;
+
+// The cells shown for result rows: the software as found, then the catalog's code, name, version and type,
+// then the analysis row's time.
+shell::TextRows ResultListCells(const std::vector<reports::AnalysisResultRow>& rows);
 
 // Sets the columns (once) and replaces the items with the rows.
 void FillResultList(HWND list, const shell::TextRows& rows);

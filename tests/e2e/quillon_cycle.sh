@@ -4,7 +4,8 @@
 # tick is handled only after the one before it has ended, so the order of the recorded requests shows what
 # each tick did:
 #  - heartbeat replies "0", "1 ", "01", "2" and an empty one start nothing;
-#  - "1" gives exactly one upload, "Data=" + the UTF-8 upload text with the fixture's analysis rows;
+#  - "1" gives exactly one upload, "Data=" + the UTF-8 upload text with the fixture's analysis rows, which the
+#    details dialog and then the main window's list show;
 #  - upload replies and failures (another code, 500, 302, a server that never answers, a reset) and a server
 #    that is down are logged with their outcome, and the next tick works;
 #  - the activity log consists of exactly laid-out records; a close request ends the program with code 0.
@@ -47,7 +48,9 @@ stop_peer() { kill "$peer_pid"; wait "$peer_pid" 2>/dev/null || true; peer_pid=;
 start_peer
 port=$(cat "$peer/port")
 
-# The install folder: a catalog whose rules match the registry fixture's products.
+# The install folder: a catalog whose rules match the registry fixture's products. The matcher writes a rule's
+# Code as the analysis row's PK_Software, and the result query joins that with the catalog's PK_Software, so
+# in a catalog the two are the same.
 install=$work/install
 mkdir -p "$install"
 cp "$quillon" "$install/Quillon.exe"
@@ -55,10 +58,10 @@ cp "$(dirname "$quillon")/sqlite3.dll" "$install/"
 run_tool create-store catalog.db
 cat > rules.sql <<'SQL'
 INSERT INTO ST_Software (PK_Software, Code, Name, KeyWord, Remark) VALUES
-  ('1', 'OFFICECN', '办公套件', '办公套件', ''),
-  ('2', 'EDITOR', 'Quill Editor', 'Quill Editor', '^Patch'),
-  ('3', 'LEGACY', 'Quill Legacy', 'Legacy;$0.9', ''),
-  ('4', 'RISING', 'Rising', '#Rising;#Antivirus', '');
+  ('OFFICECN', 'OFFICECN', '办公套件', '办公套件', ''),
+  ('EDITOR', 'EDITOR', 'Quill Editor', 'Quill Editor', '^Patch'),
+  ('LEGACY', 'LEGACY', 'Quill Legacy', 'Legacy;$0.9', ''),
+  ('RISING', 'RISING', 'Rising', '#Rising;#Antivirus', '');
 SQL
 iconv -f UTF-8 -t GBK rules.sql | sqlite3 catalog.db
 run_tool encode catalog.db Quillbase.Dll
@@ -124,6 +127,20 @@ want = ["开始获取管理服务器状态信息！", server, "1:提交成功完
 assert m[start - 2:start - 2 + len(want)] == want, m[start - 2:start + 6]
 PY
 echo "ok: heartbeat \"1\" gives one upload with the fixture's analysis rows"
+
+# The details dialog lists the computer's result rows; when it ends, the main window's list is refilled.
+drive post --class '#32770' --title daderudu WM_COMMAND 1083 > /dev/null
+drive wait-window --class '#32770' --title '软件详情' --timeout 10000 > /dev/null || fail "no details dialog"
+rows=$(drive list-count --class '#32770' --title '软件详情' 1086) || fail "details dialog has no list"
+[ "$rows" = 4 ] || fail "details list holds $rows rows, expected 4"
+drive post --class '#32770' --title '软件详情' WM_COMMAND 1 > /dev/null
+for _ in $(seq 100); do
+  rows=$(drive list-count --class '#32770' --title daderudu 1008) || fail "main window has no list"
+  [ "$rows" = 4 ] && break
+  sleep 0.1
+done
+[ "$rows" = 4 ] || fail "main window list holds $rows rows, expected 4"
+echo "ok: details dialog and main window list show the 4 result rows"
 
 # Upload replies and failures: logged with their outcome; the collector goes on.
 # (A server that never answers costs the receive time-out of a minute.)

@@ -4,6 +4,7 @@
 #  - a missing Quillbase.Dll: its message box (read and pressed by quilldriver), then exit code 0;
 #  - a second instance ends silently while the first runs;
 #  - a damaged Quillbase.Dll: "创建软件运行环境失败！" after the computer key was logged, no decrypted copy left;
+#  - without a key in softwareTool.lic, the composed one is written into it, keeping the site's other lines;
 #  - a good one: the hidden main window with its controls, which a close request ends with exit code 0.
 # Usage: quillon_startup.sh QUILLON.EXE QUILLDRIVER.EXE QUILLCTL.EXE
 set -euo pipefail
@@ -104,6 +105,39 @@ if not re.fullmatch(rb'\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\r\n-{43}PC-E2E-1\r\n', dat
     sys.exit('unexpected log: %r' % data)
 PY
 echo "ok: damaged Quillbase.Dll"
+
+# No key in softwareTool.lic: the composed key becomes line 1, the site's other lines stay, the key is the
+# run's first log record; without the file, the file is created holding the key alone.
+cp good.dll "$install/Quillbase.Dll"
+for lic in $'\r\nA-0042\r\nUser\r\nDept\r\nBrand\r\nType\r\n' missing; do
+  rm -f "$install/softwareTool.lic"
+  [ "$lic" = missing ] || printf '%s' "$lic" > "$install/softwareTool.lic"
+  ls $(temp_dir) > logs.before
+  start /AutoExec
+  first=$last
+  drive wait-window --class '#32770' --title daderudu --timeout 30000 > /dev/null || fail "no main window"
+  drive post --class '#32770' --title daderudu WM_CLOSE > /dev/null
+  finish "$first" 0
+  log=$(temp_dir)/$(ls $(temp_dir) | grep '^Log' | grep -vxF -f logs.before | head -1)
+  python3 - "$install/softwareTool.lic" "$log" "$lic" <<'PY' || fail "composed key in softwareTool.lic"
+import re, sys
+lic = open(sys.argv[1], 'rb').read()
+log = open(sys.argv[2], 'rb').read()
+site = sys.argv[3]
+if site == 'missing':
+    key = lic
+    assert b'\r' not in key and b'\n' not in key, lic
+else:
+    key, _, rest = lic.partition(b'\r\n')
+    assert rest == b'A-0042\r\nUser\r\nDept\r\nBrand\r\nType\r\n', lic
+assert re.fullmatch(rb'[0-9A-Za-z_\-]+', key), lic
+first = re.match(rb'\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\r\n-{43}([^\r\n]*)\r\n', log)
+assert first and first.group(1) == key, (log[:120], key)
+PY
+  if [ "$lic" = missing ]; then what="new file"; else what="site's file"; fi
+  echo "ok: composed key written to softwareTool.lic ($what) and logged"
+done
+printf 'PC-E2E-1\r\nA-0042\r\nUser\r\nDept\r\nBrand\r\nType\r\n' > "$install/softwareTool.lic"
 
 # A good database: the hidden main window with its controls; a second instance ends silently.
 cp good.dll "$install/Quillbase.Dll"

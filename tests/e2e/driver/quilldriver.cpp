@@ -6,6 +6,8 @@
 //   quilldriver controls (--title T | --hwnd H) [--class C]
 //       Child windows of the first top-level match: id class visible enabled text (tab-separated; line ends in
 //       a text are written as \n).
+//   quilldriver list-count (--title T | --hwnd H) [--class C] ID
+//       Number of items in the list view with control id ID of the first top-level match.
 //   quilldriver wait-window --title T [--class C] [--timeout MS]
 //       Waits until such a top-level window exists; prints its hwnd.
 //   quilldriver message-box [--caption C] [--pid N] [--timeout MS] [--press ok|close|none]
@@ -26,6 +28,7 @@
 //   quilldriver kill NAME
 //       Terminates every process NAME (exit code 1 for them).
 #include <windows.h>
+#include <commctrl.h>
 #include <shellapi.h>
 #include <tlhelp32.h>
 
@@ -284,6 +287,17 @@ int ListControls(const Command& command) {
   return kDone;
 }
 
+int ListCount(const Command& command) {
+  if (command.words.empty()) return kUsage;
+  HWND parent = FindTopLevel(command);
+  HWND list = parent ? GetDlgItem(parent, static_cast<int>(std::strtol(command.words[0].c_str(), nullptr, 0))) : nullptr;
+  if (!list) return kNotFound;
+  DWORD_PTR count = 0;
+  if (!SendMessageTimeoutW(list, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count)) return kNotFound;
+  Print(std::to_string(count));
+  return kDone;
+}
+
 int WaitWindow(const Command& command) {
   HWND window = WaitFor(command.Number("timeout", 10000), [&] { return FindTopLevel(command); });
   if (!window) return kNotFound;
@@ -366,7 +380,7 @@ int main() {
   const std::optional<Command> command = ParseCommandLine();
   if (!command) return kUsage;
   static const std::map<std::string, int (*)(const Command&)> commands = {
-      {"windows", ListWindows},       {"controls", ListControls},     {"wait-window", WaitWindow},
+      {"windows", ListWindows},       {"controls", ListControls},     {"list-count", ListCount},     {"wait-window", WaitWindow},
       {"message-box", HandleMessageBox}, {"no-message-box", NoMessageBox}, {"post", PostTo},
       {"processes", ListProcesses},   {"wait-gone", WaitGone},        {"wait-exit", WaitExit},
       {"kill", KillAll},
