@@ -1,6 +1,7 @@
 #include "collector/program/main_dialog.h"
 
-#include <string>
+#include <iterator>
+#include <utility>
 
 #include "collector/program/small_dialogs.h"
 #include "collector/resources/resource_ids.h"

@@ -290,7 +290,8 @@ int ListControls(const Command& command) {
 int ListCount(const Command& command) {
   if (command.words.empty()) return kUsage;
   HWND parent = FindTopLevel(command);
-  HWND list = parent ? GetDlgItem(parent, static_cast<int>(std::strtol(command.words[0].c_str(), nullptr, 0))) : nullptr;
+  const int id = static_cast<int>(std::strtol(command.words[0].c_str(), nullptr, 0));
+  HWND list = parent ? GetDlgItem(parent, id) : nullptr;
   if (!list) return kNotFound;
   DWORD_PTR count = 0;
   if (!SendMessageTimeoutW(list, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 5000, &count)) return kNotFound;
@@ -380,11 +381,19 @@ int main() {
   const std::optional<Command> command = ParseCommandLine();
   if (!command) return kUsage;
   static const std::map<std::string, int (*)(const Command&)> commands = {
-      {"windows", ListWindows},       {"controls", ListControls},     {"list-count", ListCount},     {"wait-window", WaitWindow},
-      {"message-box", HandleMessageBox}, {"no-message-box", NoMessageBox}, {"post", PostTo},
-      {"processes", ListProcesses},   {"wait-gone", WaitGone},        {"wait-exit", WaitExit},
+      {"windows", ListWindows},
+      {"controls", ListControls},
+      {"list-count", ListCount},
+      {"wait-window", WaitWindow},
+      {"message-box", HandleMessageBox},
+      {"no-message-box", NoMessageBox},
+      {"post", PostTo},
+      {"processes", ListProcesses},
+      {"wait-gone", WaitGone},
+      {"wait-exit", WaitExit},
       {"kill", KillAll},
   };
+
   auto it = commands.find(command->name);
   if (it == commands.end()) {
     std::fprintf(stderr, "quilldriver: unknown command (see the header of quilldriver.cpp)\n");
