@@ -15,9 +15,7 @@ quillon=$1
 driver=$2
 tool=$3
 source "$(dirname "$0")/tool_runner.sh"
-runner="$e2e_dir/../../scripts/wine-run.sh"
-export QUILL_WINEPREFIX=${QUILL_WINEPREFIX:-$(cd "$(dirname "$quillon")/.." && pwd)/wineprefix}
-temp_dir() { echo "$QUILL_WINEPREFIX"/drive_c/users/*/Temp; }
+source "$e2e_dir/collector_env.sh"
 key=PC-E2E-CYCLE
 
 fail() {
@@ -25,12 +23,12 @@ fail() {
   [ -z "${log:-}" ] || { echo "--- activity log:" >&2; python3 "$e2e_dir/log_messages.py" "$log" >&2 || true; }
   exit 1
 }
-drive() { "$runner" "$driver" "$@"; }
 
 collector= peer_pid=
 cleanup() {
   [ -z "$collector" ] || kill "$collector" 2>/dev/null || true
   [ -z "$peer_pid" ] || kill "$peer_pid" 2>/dev/null || true
+  remove_new_logs || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,9 +50,7 @@ port=$(cat "$peer/port")
 # Code as the analysis row's PK_Software, and the result query joins that with the catalog's PK_Software, so
 # in a catalog the two are the same.
 install=$work/install
-mkdir -p "$install"
-cp "$quillon" "$install/Quillon.exe"
-cp "$(dirname "$quillon")/sqlite3.dll" "$install/"
+install_collector "$install"
 run_tool create-store catalog.db
 cat > rules.sql <<'SQL'
 INSERT INTO ST_Software (PK_Software, Code, Name, KeyWord, Remark) VALUES
@@ -74,7 +70,7 @@ ls $(temp_dir) > logs.before
 "$runner" "$install/Quillon.exe" /AutoExec > /dev/null 2>&1 &
 collector=$!
 drive wait-window --class '#32770' --title daderudu --timeout 30000 > /dev/null || fail "no main window"
-log=$(temp_dir)/$(ls $(temp_dir) | grep '^Log' | grep -vxF -f logs.before | head -1)
+log=$(new_log logs.before)
 [ -f "$log" ] || fail "no log file of this run"
 
 kinds() { ls "$peer/requests" | grep -v '\.tmp$' | sed 's/^[0-9]*-//' | tr '\n' ' '; }

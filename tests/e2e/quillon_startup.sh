@@ -12,26 +12,21 @@ quillon=$1
 driver=$2
 tool=$3
 source "$(dirname "$0")/tool_runner.sh"
-runner="$e2e_dir/../../scripts/wine-run.sh"
-# One prefix for the build tree, whichever folder the program is started from.
-export QUILL_WINEPREFIX=${QUILL_WINEPREFIX:-$(cd "$(dirname "$quillon")/.." && pwd)/wineprefix}
-temp_dir() { echo "$QUILL_WINEPREFIX"/drive_c/users/*/Temp; }
+source "$e2e_dir/collector_env.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-drive() { "$runner" "$driver" "$@"; }
 
 started=()
 cleanup() {
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  remove_new_logs || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The install folder: the program, SQLite beside it, the site's configuration.
 install=$work/install
-mkdir -p "$install"
-cp "$quillon" "$install/Quillon.exe"
-cp "$(dirname "$quillon")/sqlite3.dll" "$install/"
+install_collector "$install"
 printf '30\r\nUNIT-1\r\n' > "$install/netSetup.dll"
 printf 'PC-E2E-1\r\nA-0042\r\nUser\r\nDept\r\nBrand\r\nType\r\n' > "$install/softwareTool.lic"
 
@@ -92,12 +87,13 @@ echo "ok: missing Quillbase.Dll"
 # Damaged database file: the terminal key is logged, then the start of the store fails.
 head -c 8192 /dev/urandom > "$install/Quillbase.Dll"
 copies_before=$(ls $(temp_dir) | grep -c '^Aa_' || true)
+ls $(temp_dir) > logs.before
 start /AutoExec
 box '正版软件检查系统' '创建软件运行环境失败！'
 finish "$last" 0
 copies_after=$(ls $(temp_dir) | grep -c '^Aa_' || true)
 [ "$copies_before" = "$copies_after" ] || fail "a decrypted copy was left in the temporary folder"
-log=$(ls -t $(temp_dir)/Log* | head -1)
+log=$(new_log logs.before)
 python3 - "$log" <<'PY' || fail "log record of the terminal key"
 import re, sys
 data = open(sys.argv[1], 'rb').read()
@@ -118,7 +114,7 @@ for lic in $'\r\nA-0042\r\nUser\r\nDept\r\nBrand\r\nType\r\n' missing; do
   drive wait-window --class '#32770' --title daderudu --timeout 30000 > /dev/null || fail "no main window"
   drive post --class '#32770' --title daderudu WM_CLOSE > /dev/null
   finish "$first" 0
-  log=$(temp_dir)/$(ls $(temp_dir) | grep '^Log' | grep -vxF -f logs.before | head -1)
+  log=$(new_log logs.before)
   python3 - "$install/softwareTool.lic" "$log" "$lic" <<'PY' || fail "composed key in softwareTool.lic"
 import re, sys
 lic = open(sys.argv[1], 'rb').read()
