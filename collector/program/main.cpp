@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "collector/program/com_apartment.h"
-#include "collector/program/instance_mutex.h"
-#include "collector/program/run_log.h"
-#include "collector/program/main_dialog.h"
-#include "collector/program/message_box_notifier.h"
 #include "collector/hardware/adapters.h"
 #include "collector/hardware/terminal_key.h"
+#include "collector/program/com_apartment.h"
+#include "collector/program/instance_mutex.h"
+#include "collector/program/main_dialog.h"
+#include "collector/program/message_box_notifier.h"
+#include "collector/program/run_log.h"
 #include "collector/reports/analysis_results.h"
 #include "collector/shell/config_loader.h"
 #include "collector/shell/cycle_controller.h"

@@ -12,7 +12,6 @@
 #include "collector/shell/cycle_log_texts.h"
 #include "collector/shell/upload_text.h"
 #include "collector/store/work_db.h"
-#include "platform/host.h"
 #include "tests/unit/store/store_fixture.h"
 
 namespace quill::shell {
