@@ -3,7 +3,7 @@
 namespace quill::shell {
 
 // Binary mode, so that the line-end rule below is ours and not the C library's of the build at hand.
-ConfigLineReader::ConfigLineReader(const std::string& path) : file_(OpenFile(path, "rb")) {}
+ConfigLineReader::ConfigLineReader(const std::string& path) : file_(platform::OpenFile(path, "rb")) {}
 
 int ConfigLineReader::ReadChar() {
   int c = std::getc(file_.get());

@@ -8,7 +8,7 @@
 //  - the value ends at a NUL byte, as the buffer is used as a C string.
 #include <string>
 
-#include "collector/shell/unique_file.h"
+#include "platform/unique_file.h"
 
 namespace quill::shell {
 
@@ -25,7 +25,7 @@ class ConfigLineReader {
  private:
   int ReadChar();
 
-  UniqueFile file_;
+  platform::UniqueFile file_;
 };
 
 }  // namespace quill::shell

@@ -8,12 +8,14 @@
 
 #include "collector/analysis/indexed_matcher.h"
 #include "collector/analysis/keyword_rule.h"
-#include "collector/analysis/lead_byte_table.h"
+#include "platform/lead_bytes.h"
 #include "collector/analysis/reference_matcher.h"
 #include "collector/analysis/word_search.h"
 
 namespace quill::analysis {
 namespace {
+
+using platform::LeadByteTable;
 
 using Entries = std::vector<CatalogKeywordEntry>;
 using MatchFunction =
@@ -55,7 +57,7 @@ class MatcherTest : public testing::TestWithParam<Matcher> {
     return GetParam().match(entries, name, version, gbk_);
   }
   // The ANSI code page of both builds is GBK (natively by construction, under Wine through the zh_CN locale).
-  LeadByteTable gbk_ = LeadByteTable::Current();
+  LeadByteTable gbk_ = platform::SystemLeadBytes();
 };
 
 TEST_P(MatcherTest, SingleRuleCases) {
@@ -156,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(BothMatchers, MatcherTest, testing::ValuesIn(kMatchers)
                          [](const testing::TestParamInfo<Matcher>& info) { return std::string(info.param.name); });
 
 TEST(WordOccurs, FindsWordsOnlyAtCharacterBoundaries) {
-  const LeadByteTable gbk = LeadByteTable::Current();
+  const LeadByteTable gbk = platform::SystemLeadBytes();
   struct Case {
     const char* text;
     const char* word;

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "codec_test_support.h"
-#include "platform/host.h"
-#include "tests/support/forwarding_host.h"
+#include "tests/support/fake_temp_files.h"
+#include "tests/support/recording_notifier.h"
 
 namespace quill::store {
 namespace {
 
+using quill::testing::FakeTempFiles;
+using quill::testing::RecordingNotifier;
 using testing::Bytes;
 using testing::ScratchFolder;
 using testing::TestBytes;
@@ -96,14 +98,15 @@ TEST(CodecFiles, EncodeInPlaceThenDecodeToTempRestoresTheFile) {
   const Bytes sealed = ReadFile(path);
   EXPECT_EQ(sealed, Transformed(plain, CodecDirection::Encode));
 
-  TempDbCopy copy;
+  FakeTempFiles tempFiles;
+  RecordingNotifier notifier;
+  TempDbCopy copy(tempFiles, notifier);
   ASSERT_TRUE(DecodeToTemp(copy, path));
-  ASSERT_FALSE(copy.path.empty());
-  EXPECT_NE(copy.path, path);
-  EXPECT_NE(copy.path.find("Aa_"), std::string::npos) << copy.path;
-  EXPECT_EQ(ReadFile(copy.path), plain);
+  ASSERT_FALSE(copy.path().empty());
+  EXPECT_NE(copy.path(), path);
+  EXPECT_NE(copy.path().find("Aa_"), std::string::npos) << copy.path();
+  EXPECT_EQ(ReadFile(copy.path()), plain);
   EXPECT_EQ(ReadFile(path), sealed);  // the encrypted file is only read
-  std::remove(copy.path.c_str());
 }
 
 TEST(CodecFiles, EncodeInPlaceFailsWithoutTouchingWhatItCannotEncode) {
@@ -116,22 +119,7 @@ TEST(CodecFiles, EncodeInPlaceFailsWithoutTouchingWhatItCannotEncode) {
   EXPECT_FALSE(Exists(folder.File("missing.bin")));
 }
 
-// The real host for everything, except that temporary names come from the test.
-class TempNameHost : public quill::testing::ForwardingHost {
- public:
-  explicit TempNameHost(std::string name) : name_(std::move(name)) {}
-  std::string CreateTempFile(const std::string&) override {
-    ++calls;
-    return name_;
-  }
-
-  int calls = 0;
-
- private:
-  std::string name_;
-};
-
-TEST(CodecFiles, DecodeToTempFailuresLeaveTheCopyPathEmpty) {
+TEST(CodecFiles, DecodeToTempFailuresLeaveNoCopy) {
   ScratchFolder folder;
   const std::string sealed = folder.File("sealed.bin");
   const std::string tooShort = folder.File("short.bin");
@@ -140,27 +128,82 @@ TEST(CodecFiles, DecodeToTempFailuresLeaveTheCopyPathEmpty) {
   struct Case {
     const char* what;
     std::string input;
-    std::string tempName;  // what the host hands out
+    std::string tempName;  // what the temporary folder hands out
+    bool tempFails;
     int expectedTempCalls;
   };
   const Case cases[] = {
-      {"missing input", folder.File("missing.bin"), folder.File("t1.tmp"), 0},
-      {"too short", tooShort, folder.File("t2.tmp"), 0},
-      {"no temporary name", sealed, "", 1},
-      {"temporary file not writable", sealed, folder.File("no-such-folder/t3.tmp"), 1},
+      {"missing input", folder.File("missing.bin"), folder.File("t1.tmp"), false, 0},
+      {"too short", tooShort, folder.File("t2.tmp"), false, 0},
+      {"no temporary name", sealed, "", true, 1},
+      {"temporary file not writable", sealed, folder.File("no-such-folder/t3.tmp"), false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempNameHost host(c.tempName);
-    platform::ScopedHostOverride scope(host);
-    TempDbCopy copy{"stale"};
+    FakeTempFiles tempFiles;
+    tempFiles.nextName = c.tempName;
+    tempFiles.failCreate = c.tempFails;
+    RecordingNotifier notifier;
+    TempDbCopy copy(tempFiles, notifier);
     EXPECT_FALSE(DecodeToTemp(copy, c.input));
-    EXPECT_TRUE(copy.path.empty());
-    EXPECT_EQ(host.calls, c.expectedTempCalls);
+    EXPECT_TRUE(copy.path().empty());
+    EXPECT_EQ(tempFiles.createCalls, c.expectedTempCalls);
     if (!c.tempName.empty()) {
       EXPECT_FALSE(Exists(c.tempName));
     }
+    EXPECT_TRUE(notifier.messages.empty());
   }
+}
+
+// A plain copy of the catalog must not outlive its holder, and a removal that fails must not pass unseen.
+TEST(TempDbCopyOwner, RemovesTheCopyWhenItEnds) {
+  ScratchFolder folder;
+  const std::string path = folder.File("Quillbase.Dll");
+  WriteFile(path, Transformed(TestBytes(4096), CodecDirection::Encode));
+  FakeTempFiles tempFiles;
+  RecordingNotifier notifier;
+  std::string decoded;
+  {
+    TempDbCopy copy(tempFiles, notifier);
+    ASSERT_TRUE(DecodeToTemp(copy, path));
+    decoded = copy.path();
+    ASSERT_TRUE(Exists(decoded));
+  }
+  EXPECT_FALSE(Exists(decoded));
+  EXPECT_EQ(tempFiles.removals, std::vector<std::string>{decoded});
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST(TempDbCopyOwner, AFailedRemovalIsToldAndKeptForTheCaller) {
+  ScratchFolder folder;
+  const std::string path = folder.File("Quillbase.Dll");
+  WriteFile(path, Transformed(TestBytes(4096), CodecDirection::Encode));
+  FakeTempFiles tempFiles;
+  tempFiles.failRemoval = true;
+  RecordingNotifier notifier;
+  std::string decoded;
+  {
+    TempDbCopy copy(tempFiles, notifier);
+    ASSERT_TRUE(DecodeToTemp(copy, path));
+    decoded = copy.path();
+    EXPECT_FALSE(copy.Remove());
+    EXPECT_EQ(copy.LeftBehind(), decoded);
+    EXPECT_EQ(copy.path(), "");
+  }
+  ASSERT_EQ(notifier.messages.size(), 1u);  // told once, not again when the holder ends
+  EXPECT_EQ(notifier.messages[0].text, L"操作权限不够！");
+  EXPECT_EQ(notifier.messages[0].caption, L"系统提示");
+
+  // Left to itself, the holder reports the failure when it ends.
+  notifier.messages.clear();
+  {
+    TempDbCopy copy(tempFiles, notifier);
+    ASSERT_TRUE(DecodeToTemp(copy, path));
+    decoded = copy.path();
+  }
+  EXPECT_EQ(notifier.messages.size(), 1u);
+  EXPECT_TRUE(Exists(decoded));
+  std::remove(decoded.c_str());
 }
 
 }  // namespace

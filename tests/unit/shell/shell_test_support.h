@@ -1,16 +1,12 @@
 #pragma once
-// Helpers of the shell tests: a scratch folder per test and a host with a fixed clock.
+// Helpers of the shell tests: a scratch folder per test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
-#include <vector>
 
-#include "platform/host.h"
-#include "tests/support/forwarding_host.h"
 
 namespace quill::shell::testing {
 
@@ -53,26 +49,5 @@ inline std::string ReadBytes(const std::string& path) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// The real host of this build, except for a fixed local time and sleeps that are only recorded.
-class FixedClockHost : public quill::testing::ForwardingHost {
- public:
-  platform::LocalTime time{2024, 3, 5, 7, 8, 9};
-  std::vector<unsigned> sleeps;
-  std::function<void()> onSleep;  // observes the moment of the pause
-  std::string tempFileToCreate;   // when set, CreateTempFile answers this path
-  bool failTempFile = false;
-
-  platform::LocalTime Now() override { return time; }
-  void Sleep(unsigned milliseconds) override {
-    sleeps.push_back(milliseconds);
-    if (onSleep) onSleep();
-  }
-  std::string CreateTempFile(const std::string& prefix) override {
-    if (failTempFile) return "";
-    if (!tempFileToCreate.empty()) return tempFileToCreate;
-    return ForwardingHost::CreateTempFile(prefix);
-  }
-};
 
 }  // namespace quill::shell::testing
