@@ -201,6 +201,9 @@ TEST_F(ConfigLoaderTest, NetworkSettingAlone) {
       {"server\n80", "server", "80"},
       {"server", "server", ""},
       {"", "", ""},
+      // Old editors end the file with Ctrl-Z, which text-mode reading takes as its end.
+      {"server\r\n8080\x1A", "server", "8080"},
+      {"server\r\n8080\r\n\x1A", "server", "8080"},
   };
   for (const auto& c : cases) {
     auto address = ReadNetworkSetting(folder.Write("NetworkSetting.dll", c.bytes));
