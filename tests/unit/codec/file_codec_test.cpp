@@ -156,51 +156,49 @@ TEST(CodecFiles, DecodeToTempFailuresLeaveNoCopy) {
 }
 
 // A plain copy of the catalog must not outlive its holder, and a removal that fails must not pass unseen.
-TEST(TempDbCopyOwner, RemovesTheCopyWhenItEnds) {
+class TempDbCopyOwner : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteFile(sealed, Transformed(TestBytes(4096), CodecDirection::Encode)); }
+  // Decodes the sealed file into a copy held only for the duration of the call; the copy's path.
+  std::string DecodeInScope() {
+    TempDbCopy copy(tempFiles, notifier);
+    EXPECT_TRUE(DecodeToTemp(copy, sealed));
+    EXPECT_TRUE(Exists(copy.path()));
+    return copy.path();
+  }
+
   ScratchFolder folder;
-  const std::string path = folder.File("Quillbase.Dll");
-  WriteFile(path, Transformed(TestBytes(4096), CodecDirection::Encode));
+  const std::string sealed = folder.File("Quillbase.Dll");
   FakeTempFiles tempFiles;
   RecordingNotifier notifier;
-  std::string decoded;
-  {
-    TempDbCopy copy(tempFiles, notifier);
-    ASSERT_TRUE(DecodeToTemp(copy, path));
-    decoded = copy.path();
-    ASSERT_TRUE(Exists(decoded));
-  }
+};
+
+TEST_F(TempDbCopyOwner, RemovesTheCopyWhenItEnds) {
+  const std::string decoded = DecodeInScope();
   EXPECT_FALSE(Exists(decoded));
   EXPECT_EQ(tempFiles.removals, std::vector<std::string>{decoded});
   EXPECT_TRUE(notifier.messages.empty());
 }
 
-TEST(TempDbCopyOwner, AFailedRemovalIsToldAndKeptForTheCaller) {
-  ScratchFolder folder;
-  const std::string path = folder.File("Quillbase.Dll");
-  WriteFile(path, Transformed(TestBytes(4096), CodecDirection::Encode));
-  FakeTempFiles tempFiles;
+TEST_F(TempDbCopyOwner, AFailedRemovalIsToldAndKeptForTheCaller) {
   tempFiles.failRemoval = true;
-  RecordingNotifier notifier;
-  std::string decoded;
   {
     TempDbCopy copy(tempFiles, notifier);
-    ASSERT_TRUE(DecodeToTemp(copy, path));
-    decoded = copy.path();
+    ASSERT_TRUE(DecodeToTemp(copy, sealed));
+    const std::string decoded = copy.path();
     EXPECT_FALSE(copy.Remove());
     EXPECT_EQ(copy.LeftBehind(), decoded);
     EXPECT_EQ(copy.path(), "");
+    std::remove(decoded.c_str());
   }
   ASSERT_EQ(notifier.messages.size(), 1u);  // told once, not again when the holder ends
   EXPECT_EQ(notifier.messages[0].text, L"操作权限不够！");
   EXPECT_EQ(notifier.messages[0].caption, L"系统提示");
+}
 
-  // Left to itself, the holder reports the failure when it ends.
-  notifier.messages.clear();
-  {
-    TempDbCopy copy(tempFiles, notifier);
-    ASSERT_TRUE(DecodeToTemp(copy, path));
-    decoded = copy.path();
-  }
+TEST_F(TempDbCopyOwner, AFailedRemovalWhenItEndsIsToldToo) {
+  tempFiles.failRemoval = true;
+  const std::string decoded = DecodeInScope();
   EXPECT_EQ(notifier.messages.size(), 1u);
   EXPECT_TRUE(Exists(decoded));
   std::remove(decoded.c_str());
