@@ -5,7 +5,8 @@ namespace quill::platform {
 bool ContainsText(std::string_view text, std::string_view needle, const LeadByteTable& leadBytes) {
   if (needle.empty()) return true;
   if (text.find(needle) == std::string_view::npos) return false;  // the common case, without walking characters
-  return leadBytes.ForEachCharacter(text, [&](size_t pos, size_t) { return text.compare(pos, needle.size(), needle) == 0; });
+  return leadBytes.ForEachCharacter(text,
+                                    [&](size_t pos, size_t) { return text.compare(pos, needle.size(), needle) == 0; });
 }
 
 size_t FindLastCharacter(std::string_view text, char c, const LeadByteTable& leadBytes) {

@@ -31,7 +31,9 @@ void ProbeOperatingSystem(const SoftwareSources& sources, InstalledSoftware& rec
   NormaliseInstallPath(record.InstallPath);
   std::uint32_t installed = 0;
   // Seconds since 1970; an absent or malformed value leaves the date empty rather than inventing 1970-01-01.
-  if (ReadNumber(*key, "InstallDate", installed)) record.InstallDate = LocalDate(sources.clock, installed, kDateDigitsPadded);
+  if (ReadNumber(*key, "InstallDate", installed)) {
+    record.InstallDate = LocalDate(sources.clock, installed, kDateDigitsPadded);
+  }
   record.ProductCode = ReadText(*key, "ProductId");
 }
 

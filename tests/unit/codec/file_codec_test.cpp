@@ -12,6 +12,7 @@
 #include "codec_test_support.h"
 #include "tests/support/fake_temp_files.h"
 #include "tests/support/recording_notifier.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::store {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using quill::testing::FakeTempFiles;
 using quill::testing::RecordingNotifier;
 using testing::Bytes;
-using testing::ScratchFolder;
+using quill::testing::ScratchFolder;
 using testing::TestBytes;
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
@@ -42,8 +43,8 @@ Bytes Transformed(Bytes bytes, CodecDirection direction) {
 
 TEST(TransformFile, WritesTheTransformedBytesAndLeavesTheInput) {
   ScratchFolder folder;
-  const std::string in = folder.File("plain.db");
-  const std::string out = folder.File("sealed.dll");
+  const std::string in = folder.PathOf("plain.db");
+  const std::string out = folder.PathOf("sealed.dll");
   const Bytes plain = TestBytes(8192);
   WriteFile(in, plain);
 
@@ -54,7 +55,7 @@ TEST(TransformFile, WritesTheTransformedBytesAndLeavesTheInput) {
   EXPECT_FALSE(Exists(out + ".partial"));
 
   // Replacing an existing output, and the way back.
-  const std::string back = folder.File("back.db");
+  const std::string back = folder.PathOf("back.db");
   WriteFile(back, Bytes(100, 7));
   ASSERT_TRUE(TransformFile(out, back, CodecDirection::Decode, &error)) << error;
   EXPECT_EQ(ReadFile(back), plain);
@@ -62,8 +63,8 @@ TEST(TransformFile, WritesTheTransformedBytesAndLeavesTheInput) {
 
 TEST(TransformFile, ReportsEachFailureInOneLineAndWritesNothing) {
   ScratchFolder folder;
-  const std::string good = folder.File("good.bin");
-  const std::string shortFile = folder.File("short.bin");
+  const std::string good = folder.PathOf("good.bin");
+  const std::string shortFile = folder.PathOf("short.bin");
   WriteFile(good, TestBytes(64));
   WriteFile(shortFile, TestBytes(14));
   struct Case {
@@ -72,9 +73,9 @@ TEST(TransformFile, ReportsEachFailureInOneLineAndWritesNothing) {
     std::string expectedPart;
   };
   const Case cases[] = {
-      {folder.File("missing.bin"), folder.File("o1.bin"), "cannot open input file"},
-      {shortFile, folder.File("o2.bin"), "too short"},
-      {good, folder.File("no-such-folder/o3.bin"), "cannot create output file"},
+      {folder.PathOf("missing.bin"), folder.PathOf("o1.bin"), "cannot open input file"},
+      {shortFile, folder.PathOf("o2.bin"), "too short"},
+      {good, folder.PathOf("no-such-folder/o3.bin"), "cannot create output file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expectedPart);
@@ -90,7 +91,7 @@ TEST(TransformFile, ReportsEachFailureInOneLineAndWritesNothing) {
 
 TEST(CodecFiles, EncodeInPlaceThenDecodeToTempRestoresTheFile) {
   ScratchFolder folder;
-  const std::string path = folder.File("Quillbase.Dll");
+  const std::string path = folder.PathOf("Quillbase.Dll");
   const Bytes plain = TestBytes(3 * 4096);
   WriteFile(path, plain);
 
@@ -111,18 +112,18 @@ TEST(CodecFiles, EncodeInPlaceThenDecodeToTempRestoresTheFile) {
 
 TEST(CodecFiles, EncodeInPlaceFailsWithoutTouchingWhatItCannotEncode) {
   ScratchFolder folder;
-  const std::string tooShort = folder.File("short.bin");
+  const std::string tooShort = folder.PathOf("short.bin");
   WriteFile(tooShort, TestBytes(10));
-  EXPECT_FALSE(EncodeInPlace(folder.File("missing.bin")));
+  EXPECT_FALSE(EncodeInPlace(folder.PathOf("missing.bin")));
   EXPECT_FALSE(EncodeInPlace(tooShort));
   EXPECT_EQ(ReadFile(tooShort), TestBytes(10));
-  EXPECT_FALSE(Exists(folder.File("missing.bin")));
+  EXPECT_FALSE(Exists(folder.PathOf("missing.bin")));
 }
 
 TEST(CodecFiles, DecodeToTempFailuresLeaveNoCopy) {
   ScratchFolder folder;
-  const std::string sealed = folder.File("sealed.bin");
-  const std::string tooShort = folder.File("short.bin");
+  const std::string sealed = folder.PathOf("sealed.bin");
+  const std::string tooShort = folder.PathOf("short.bin");
   WriteFile(sealed, TestBytes(64));
   WriteFile(tooShort, TestBytes(14));
   struct Case {
@@ -133,10 +134,10 @@ TEST(CodecFiles, DecodeToTempFailuresLeaveNoCopy) {
     int expectedTempCalls;
   };
   const Case cases[] = {
-      {"missing input", folder.File("missing.bin"), folder.File("t1.tmp"), false, 0},
-      {"too short", tooShort, folder.File("t2.tmp"), false, 0},
+      {"missing input", folder.PathOf("missing.bin"), folder.PathOf("t1.tmp"), false, 0},
+      {"too short", tooShort, folder.PathOf("t2.tmp"), false, 0},
       {"no temporary name", sealed, "", true, 1},
-      {"temporary file not writable", sealed, folder.File("no-such-folder/t3.tmp"), false, 1},
+      {"temporary file not writable", sealed, folder.PathOf("no-such-folder/t3.tmp"), false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -168,7 +169,7 @@ class TempDbCopyOwner : public ::testing::Test {
   }
 
   ScratchFolder folder;
-  const std::string sealed = folder.File("Quillbase.Dll");
+  const std::string sealed = folder.PathOf("Quillbase.Dll");
   FakeTempFiles tempFiles;
   RecordingNotifier notifier;
 };

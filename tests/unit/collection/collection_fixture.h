@@ -91,7 +91,7 @@ class CollectSoftwareTest : public ::testing::Test {
 
   int Run(const std::string& computerKey, const std::string& unitKey, const software::CollectOptions& options = {});
   // Between the cases of a table: empties every table, removes the product and operating-system keys and
-  // forgets what the host and WMI recorded.
+  // forgets what the fakes recorded.
   void ResetCase();
 
   // Registry: a product subkey with its name and version values and any further text values.

@@ -117,7 +117,7 @@ TEST_F(CollectSoftwareTest, RowsCarryTheTwelveColumnsOfTheirItems) {
   for (const SoftwareCheckRecord& row : rows) {
     EXPECT_EQ(row.PK_Units_SoftwareCheck.size(), 36u) << row.PK_Units_SoftwareCheck;
     EXPECT_NE(std::find(guids_.begin(), guids_.end(), row.PK_Units_SoftwareCheck), guids_.end())
-        << row.PK_Units_SoftwareCheck << " is no GUID the host made";
+        << row.PK_Units_SoftwareCheck << " is no GUID the system made";
     keys.insert(row.PK_Units_SoftwareCheck);
   }
   EXPECT_EQ(keys.size(), rows.size());

@@ -6,17 +6,17 @@
 #include <ostream>
 #include <string>
 
-#include "shell_test_support.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_temp_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
 using quill::testing::FakeClock;
 using quill::testing::FakeTempFiles;
-using testing::ReadBytes;
-using testing::ScratchFolder;
+using quill::testing::ReadBytes;
+using quill::testing::ScratchFolder;
 
 const std::string kSeparator = "-------------------------------------------";  // 43 hyphens
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "shell_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
-using testing::ScratchFolder;
+using quill::testing::ScratchFolder;
 
 struct LineCase {
   const char* name;

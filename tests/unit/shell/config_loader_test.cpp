@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "shell_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
-using testing::ScratchFolder;
+using quill::testing::ScratchFolder;
 
 // All fields of the settings in one comparable value.
 std::string Describe(const Settings& s) {

@@ -1,24 +1,19 @@
 #pragma once
-// Helpers of the shell tests: a scratch folder per test.
-#include <gtest/gtest.h>
-
+// A fresh, empty folder in the temporary directory for one test, removed with its contents afterwards.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
+namespace quill::testing {
 
-namespace quill::shell::testing {
-
-// A fresh, empty folder in the temporary directory, removed with its contents afterwards.
 class ScratchFolder {
  public:
   ScratchFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("quill_shell_") + info->test_suite_name() + "_" + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() / name;
+    // A random name: the same test may run at once in two build trees.
+    std::random_device device;
+    dir_ = std::filesystem::temp_directory_path() / ("quill_test_" + std::to_string(device()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
@@ -35,6 +30,7 @@ class ScratchFolder {
   }
   std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
+  // Writes the bytes to a file of the folder and returns its path.
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -50,4 +46,4 @@ inline std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace quill::shell::testing
+}  // namespace quill::testing
