@@ -13,7 +13,7 @@ TempDbCopy::~TempDbCopy() { Remove(); }
 
 bool TempDbCopy::NewFile() {
   if (!Remove()) return false;
-  path_ = tempFiles_.Create("Aa_");
+  path_ = MakeTempName(tempFiles_, "Aa_");
   return !path_.empty();
 }
 
