@@ -17,6 +17,14 @@ bool NoFileVersions::ReadFileVersion(const std::string&, std::string&) { return 
 
 std::unique_ptr<DiskDevice> NoDisks::Open(const std::string&, DiskAccess, DiskShare) { return nullptr; }
 
+SystemStatus NoNetworkAdapters::ListAdapters(std::vector<NetworkAdapter>&) { return {kErrorNoData}; }
+
+SystemStatus NoNetworkAdapters::FirstDnsServer(std::uint32_t, std::string&) { return {kErrorNoData}; }
+
+SystemStatus NoMachineFacts::ReadWindowsVersion(WindowsVersion&) { return {kErrorNotSupported}; }
+
+SystemStatus NoMachineFacts::ReadPhysicalMemory(std::uint64_t&) { return {kErrorNotSupported}; }
+
 void NoDebugOutput::Write(const std::string&) {}
 
 }  // namespace quill::platform

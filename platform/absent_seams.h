@@ -1,10 +1,12 @@
 #pragma once
 // Seams for a system that lacks the facility: no key opens, WMI is unavailable, no process list, no version
-// resources, no devices, no debugger. The native build's system seams are these; an offline inspection of a
+// resources, no devices, no network adapters, no Windows version, no debugger. The native build's system seams are these; an offline inspection of a
 // registry export uses them too, so that it describes the export rather than the machine it runs on.
 #include "platform/debug_output.h"
 #include "platform/disks.h"
 #include "platform/file_version.h"
+#include "platform/machine_facts.h"
+#include "platform/network_adapters.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
 #include "platform/wmi.h"
@@ -35,6 +37,19 @@ class NoFileVersions final : public FileVersions {
 class NoDisks final : public Disks {
  public:
   std::unique_ptr<DiskDevice> Open(const std::string& devicePath, DiskAccess access, DiskShare share) override;
+};
+
+// No adapters, as Windows answers for a computer without any.
+class NoNetworkAdapters final : public NetworkAdapters {
+ public:
+  SystemStatus ListAdapters(std::vector<NetworkAdapter>& adapters) override;
+  SystemStatus FirstDnsServer(std::uint32_t index, std::string& server) override;
+};
+
+class NoMachineFacts final : public MachineFacts {
+ public:
+  SystemStatus ReadWindowsVersion(WindowsVersion& version) override;
+  SystemStatus ReadPhysicalMemory(std::uint64_t& bytes) override;
 };
 
 class NoDebugOutput final : public DebugOutput {

@@ -22,6 +22,17 @@ bool EndsWithCharacter(std::string_view text, char c, const LeadByteTable& leadB
   return !text.empty() && FindLastCharacter(text, c, leadBytes) == text.size() - 1;
 }
 
+std::string CutText(std::string_view text, size_t maxBytes, const LeadByteTable& leadBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  size_t end = 0;  // the end of the last whole character within the limit
+  leadBytes.ForEachCharacter(text, [&](size_t pos, size_t length) {
+    if (pos + length > maxBytes) return true;
+    end = pos + length;
+    return false;
+  });
+  return std::string(text.substr(0, end));
+}
+
 std::string_view TrimTrailingWhiteSpace(std::string_view text, const LeadByteTable& leadBytes) {
   // The end of the last character that is not white space; a blank after a lead byte belongs to that character.
   size_t end = 0;

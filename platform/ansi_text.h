@@ -19,6 +19,10 @@ size_t FindLastCharacter(std::string_view text, char c, const LeadByteTable& lea
 // True when the last character of `text` is the single-byte character `c`.
 bool EndsWithCharacter(std::string_view text, char c, const LeadByteTable& leadBytes = SystemLeadBytes());
 
+// The longest beginning of `text` of at most `maxBytes` bytes that ends between two characters: a text cut
+// to fit a field never keeps half of a double-byte character.
+std::string CutText(std::string_view text, size_t maxBytes, const LeadByteTable& leadBytes = SystemLeadBytes());
+
 // White space: blank, tab, CR, LF, VT, FF, each a character of its own (not the trail byte of a lead byte).
 constexpr bool IsWhiteSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // The text without leading and trailing white space.

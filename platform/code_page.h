@@ -19,10 +19,10 @@ class CodePage {
 // The ANSI code page of this build: the system's on Windows, GBK natively.
 const CodePage& SystemCodePage();
 
-// Conversions between the system ANSI code page and wide or UTF-8 text.
-std::wstring AnsiToWide(std::string_view ansi);
-std::string WideToAnsi(std::wstring_view wide);
-std::string AnsiToUtf8(std::string_view ansi);
-std::string Utf8ToAnsi(std::string_view utf8);
+// Conversions between an ANSI code page (by default the system's) and wide or UTF-8 text.
+std::wstring AnsiToWide(std::string_view ansi, const CodePage& codePage = SystemCodePage());
+std::string WideToAnsi(std::wstring_view wide, const CodePage& codePage = SystemCodePage());
+std::string AnsiToUtf8(std::string_view ansi, const CodePage& codePage = SystemCodePage());
+std::string Utf8ToAnsi(std::string_view utf8, const CodePage& codePage = SystemCodePage());
 
 }  // namespace quill::platform

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12: compilers (native and MinGW-w64 i686), Wine with its
-# 32-bit half, the zh_CN locale (code page 936 under Wine), test and benchmark libraries, and the pinned
-# SQLite amalgamation. Skips what is already there, so a second run is quick.
+# 32-bit half, the zh_CN locale (code page 936 under Wine), test and benchmark libraries, Chromium (the
+# headless check of quill-server's page), and the pinned SQLite amalgamation. Skips what is already there, so a second run is quick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +13,7 @@ packages=(build-essential cmake ninja-build ccache curl ca-certificates git pkg-
           libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev libssl-dev sqlite3
           g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386 wine64 xvfb locales fonts-wqy-microhei
           python3 openssl libcli11-dev
-          libcpp-httplib-dev nlohmann-json3-dev)
+          libcpp-httplib-dev nlohmann-json3-dev chromium)
 # npm fetches the SQLite amalgamation by package name; a machine with Node.js from elsewhere already has it.
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()

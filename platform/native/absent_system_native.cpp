@@ -1,6 +1,6 @@
 // Linux has none of the Windows facilities: no registry (registries are read from .reg files through
-// MemoryRegistry instead), no WMI, no Windows processes or version resources, no Windows device paths, no
-// debugger channel. Each seam answers as on a Windows that lacks the facility.
+// MemoryRegistry instead), no WMI, no Windows processes or version resources, no Windows device paths or
+// network adapters, no debugger channel. Each seam answers as on a Windows that lacks the facility.
 #include "platform/absent_seams.h"
 #include "platform/system_registry.h"
 #include "platform/system_wmi.h"
@@ -30,6 +30,11 @@ FileVersions& SystemFileVersions() {
 Disks& SystemDisks() {
   static NoDisks disks;
   return disks;
+}
+
+NetworkAdapters& SystemNetworkAdapters() {
+  static NoNetworkAdapters adapters;
+  return adapters;
 }
 
 DebugOutput& SystemDebugOutput() {

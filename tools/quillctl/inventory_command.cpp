@@ -1,8 +1,5 @@
 #include "tools/quillctl/inventory_command.h"
 
-#include <sys/stat.h>
-
-#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -15,51 +12,17 @@
 #include "platform/absent_seams.h"
 #include "platform/clock.h"
 #include "platform/memory_registry.h"
-#include "platform/reg_file.h"
 #include "platform/system_info.h"
 #include "platform/system_registry.h"
 #include "platform/system_wmi.h"
 #include "tools/quillctl/catalog_store.h"
 #include "tools/quillctl/inventory_output.h"
+#include "tools/quillctl/registry_export.h"
 #include "tools/quillctl/terminal_text.h"
 #include "tools/quillctl/tool_error.h"
 
 namespace quill::tools {
 namespace {
-
-std::int64_t ModificationTime(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) throw ToolError(path + ": no such file");
-  return static_cast<std::int64_t>(info.st_mtime);
-}
-
-// An export of 64-bit Windows holds the 32-bit view under SOFTWARE\Wow6432Node; one of 32-bit Windows has
-// a single view, where the readers that open keys plainly must reach the keys as written.
-platform::RegistryViews ViewsOf(const platform::RegFile& file) {
-  const std::string node = "software\\wow6432node";
-  for (const platform::RegFileKey& key : file.keys) {
-    if (key.root != platform::RegistryRoot::LocalMachine || key.path.size() < node.size()) continue;
-    std::string head = key.path.substr(0, node.size());
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (head == node && (key.path.size() == node.size() || key.path[node.size()] == '\\')) {
-      return platform::RegistryViews::Wow64;
-    }
-  }
-  return platform::RegistryViews::Single;
-}
-
-std::unique_ptr<platform::MemoryRegistry> LoadExport(const std::string& path) {
-  const std::int64_t modified = ModificationTime(path);
-  platform::RegFile file;
-  platform::RegFileError error;
-  if (!platform::ReadRegFile(path, file, error)) {
-    throw ToolError(path + (error.line > 0 ? ":" + std::to_string(error.line) : "") + ": " + error.message);
-  }
-  auto registry = std::make_unique<platform::MemoryRegistry>(ViewsOf(file));
-  // Keys read from the export carry the file's modification time as their last-write time.
-  registry->Import(file, modified);
-  return registry;
-}
 
 std::vector<AnalysisRow> ReadAnalysisRows() {
   std::vector<AnalysisRow> rows;
@@ -91,7 +54,7 @@ int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifi
   platform::SystemInfo& system = platform::SystemInformation();
   std::unique_ptr<platform::MemoryRegistry> exported;
   const bool offline = !options.registryPath.empty();
-  if (offline) exported = LoadExport(options.registryPath);
+  if (offline) exported = LoadRegistryExport(options.registryPath);
 
   software::SoftwareSources sources{
       offline ? static_cast<platform::Registry&>(*exported) : platform::SystemRegistry(),

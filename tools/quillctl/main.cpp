@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/quillctl/com_session.h"
+#include "tools/quillctl/hardware_command.h"
 #include "tools/quillctl/inventory_command.h"
 #include "tools/quillctl/match_command.h"
 #include "tools/quillctl/store_file_commands.h"
@@ -55,6 +56,28 @@ int main(int argc, char** argv) {
   inventory->add_option("--computer", inventoryOptions.computerKey, "Computer key (PK_Units_PC)");
   inventory->add_flag("--tsv", inventoryOptions.tsv, "Tab-separated UTF-8 output for scripts");
   inventory->callback([&] { exitCode = InventoryCommand(inventoryOptions, notifier); });
+
+  HardwareOptions hardwareOptions;
+  std::string hardwareComputer;
+  auto* hardware = app.add_subcommand(
+      "hardware", "Run the collector's hardware pass (one row per hardware category) and print the rows");
+  hardware->add_option("--registry", hardwareOptions.registryPath,
+                       "Registry export (.reg) to read instead of this computer (WMI, disks and adapters then "
+                       "answer nothing)");
+  hardware->add_option("--unit", hardwareOptions.unitKey, "Organisation unit key (PK_Units)");
+  auto* computer = hardware->add_option("--computer", hardwareComputer,
+                                        "Computer key (PK_Units_PC; default: composed as the collector does)");
+  hardware->add_flag("--tsv", hardwareOptions.tsv, "Tab-separated UTF-8 output for scripts");
+  hardware->callback([&] {
+    if (computer->count() > 0) hardwareOptions.computerKey = hardwareComputer;
+    exitCode = HardwareCommand(hardwareOptions);
+  });
+
+  bool identityTsv = false;
+  auto* identity = app.add_subcommand(
+      "identity", "Print this computer's key as the collector composes it, its adapter list and its adapters");
+  identity->add_flag("--tsv", identityTsv, "Tab-separated UTF-8 output for scripts");
+  identity->callback([&] { exitCode = IdentityCommand(identityTsv); });
 
   UseBinaryStdout();
   try {

@@ -67,5 +67,24 @@ TEST(AnsiText, BackslashesAndBlanksThatAreSecondBytesAreNotCharacters) {
   EXPECT_EQ(TrimTrailingWhiteSpace("ab\x81 ", LeadByteTable()), "ab\x81");
 }
 
+// A text cut to fit a field keeps whole characters only, by the same walk.
+TEST(AnsiText, CutsBetweenCharacters) {
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t maxBytes;
+    std::string cut;
+  } cases[] = {
+      {"fits", "abc", 3, "abc"},
+      {"single bytes", "abcd", 3, "abc"},
+      {"a character across the limit", "ab\xC4\xE3", 3, "ab"},
+      {"a character ending at the limit", "a\xC4\xE3" "d", 3, "a\xC4\xE3"},
+      {"a second byte below 0x40", "ab\x81$9", 3, "ab"},
+      {"nothing fits", "\xC4\xE3", 1, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CutText(c.text, c.maxBytes), c.cut) << c.what;
+  EXPECT_EQ(CutText("ab\x81$9", 3, LeadByteTable()), "ab\x81") << "without lead bytes every byte stands alone";
+}
+
 }  // namespace
 }  // namespace quill::platform
