@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include "platform/win32/com_security.h"
+
 namespace quill::program {
 
 class ComApartment {
@@ -15,14 +17,13 @@ class ComApartment {
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;
 
-  // Enters the single-threaded apartment and sets the process's default security once. False when COM could
-  // not be entered; a failed security call only leaves the defaults, which every WMI call overrides with
-  // its own proxy blanket.
+  // Enters the single-threaded apartment and sets the process's default security, once per process and
+  // before any COM object exists. False when COM could not be entered; a failed security call leaves the
+  // defaults, which every WMI call overrides with its own proxy blanket.
   bool Enter() {
     entered_ = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (FAILED(entered_)) return false;
-    CoInitializeSecurity(nullptr, -1, nullptr, nullptr, RPC_C_AUTHN_LEVEL_DEFAULT, RPC_C_IMP_LEVEL_IMPERSONATE,
-                         nullptr, EOAC_NONE, nullptr);
+    (void)platform::win32::InitializeComSecurity();
     return true;
   }
 

@@ -13,9 +13,8 @@
 #include "collector/program/com_apartment.h"
 #include "collector/program/instance_mutex.h"
 #include "collector/program/main_dialog.h"
-#include "collector/program/message_box_notifier.h"
-#include "collector/program/run_log.h"
 #include "collector/reports/analysis_results.h"
+#include "collector/shell/activity_log.h"
 #include "collector/shell/config_loader.h"
 #include "collector/shell/cycle_controller.h"
 #include "collector/shell/cycle_store.h"
@@ -26,14 +25,19 @@
 #include "collector/software/collect_software.h"
 #include "collector/store/file_helpers.h"
 #include "collector/store/work_db_startup.h"
+#include "platform/clock.h"
+#include "platform/code_page.h"
+#include "platform/debug_output.h"
 #include "platform/disks.h"
 #include "platform/file_version.h"
-#include "platform/host.h"
 #include "platform/http_client.h"
 #include "platform/network_adapters.h"
 #include "platform/processes.h"
+#include "platform/system_info.h"
 #include "platform/system_registry.h"
 #include "platform/system_wmi.h"
+#include "platform/temp_files.h"
+#include "platform/win32/message_box_notifier.h"
 
 namespace {
 
@@ -65,36 +69,42 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  shell::Settings& settings = shell::ProcessSettings();
-  program::MessageBoxNotifier notifier;
-  const std::string moduleDirectory = store::GetModuleDirectory();
+  platform::SystemInfo& system = platform::SystemInformation();
+  platform::Clock& clock = platform::SystemClock();
+  platform::TempFiles& tempFiles = platform::SystemTempFiles();
+  platform::win32::MessageBoxNotifier notifier;
+  shell::Settings settings;
+  const std::string moduleDirectory = store::GetModuleDirectory(system);
 
   program::InstanceMutex instanceMutex;  // held until the process ends
-  shell::StartupSequence startup(settings, notifier, [&instanceMutex] { return instanceMutex.Claim(); });
+  shell::StartupSequence startup(settings, notifier, tempFiles, [&instanceMutex] { return instanceMutex.Claim(); });
   const shell::StartupDecision decision = startup.Run(moduleDirectory, CommandArguments());
   if (decision.outcome != shell::StartupOutcome::kCreateMainWindow) return decision.exitCode;
 
-  program::RunLog log(settings.LogFilePath);
+  shell::ActivityLog log(settings.LogFilePath, clock);
   const std::unique_ptr<platform::HttpClient> http = platform::MakeSystemHttpClient();
-  shell::ServerExchange server(*http, log, settings.ServerHost, settings.ServerPort, settings.HeartbeatPath,
-                               settings.PostDataPath);
+  shell::ServerExchange server(*http, platform::SystemCodePage(), log, settings.ServerHost, settings.ServerPort,
+                               settings.HeartbeatPath, settings.PostDataPath);
   shell::WorkDbCycleStore workDb;
 
-  platform::Host& host = platform::CurrentHost();
-  software::SoftwareSources sources{platform::SystemRegistry(), platform::SystemWmi(), platform::SystemProcesses(),
-                                    platform::SystemFileVersions(), host.IsWow64Process()};
+  software::SoftwareSources sources{platform::SystemRegistry(),     platform::SystemWmi(),
+                                    platform::SystemProcesses(),    platform::SystemFileVersions(),
+                                    clock,                          platform::SystemDebugOutput(),
+                                    system.IsWow64Process()};
 
   shell::CycleController cycle(shell::CycleParts{
       settings, log, server, workDb, [] { return hardware::BuildAdapterList(platform::SystemNetworkAdapters()); },
-      [&sources](const std::string& terminalKey, const std::string& unitKey) {
-        software::CollectSoftware(sources, terminalKey, unitKey);
+      [&](const std::string& terminalKey, const std::string& unitKey) {
+        software::CollectSoftware(sources, system, notifier, terminalKey, unitKey);
       },
-      [&host](unsigned milliseconds) { host.Sleep(milliseconds); }});
+      [&clock](unsigned milliseconds) { clock.Sleep(milliseconds); }, platform::SystemCodePage()});
 
   shell::MainWindowLogic logic(shell::MainWindowParts{
       settings, log, notifier, cycle, workDb,
-      [] { return hardware::BuildTerminalKey(platform::SystemDisks(), platform::SystemNetworkAdapters()); },
-      [&settings] { return store::StartWorkDb(settings.MarkerFilePath); },
+      [&system] {
+        return hardware::BuildTerminalKey(platform::SystemDisks(), platform::SystemNetworkAdapters(), system);
+      },
+      [&] { return store::StartWorkDb(settings.MarkerFilePath, clock, tempFiles, notifier).loaded; },
       moduleDirectory + shell::kTerminalInfoFileName});
 
   // Declared before the window: COM is left only after the window and everything it used are gone.

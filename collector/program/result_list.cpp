@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "platform/host.h"
-#include "platform/text.h"
+#include "platform/code_page.h"
 
 namespace quill::program {
 namespace {
@@ -17,10 +16,6 @@ struct Column {
 constexpr Column kColumns[] = {
     {L"发现的软件", 180}, {L"编号", 80}, {L"名称", 160}, {L"版本", 100}, {L"类型", 80}, {L"比对时间", 130},
 };
-
-std::wstring Shown(const std::string& ansi) {
-  return platform::Utf8ToWide(platform::CurrentHost().AnsiToUtf8(ansi));
-}
 
 void EnsureColumns(HWND list) {
   HWND header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
@@ -53,7 +48,7 @@ void FillResultList(HWND list, const shell::TextRows& rows) {
   int item = 0;
   for (const std::vector<std::string>& row : rows) {
     for (std::size_t c = 0; c < row.size() && c < std::size(kColumns); ++c) {
-      std::wstring text = Shown(row[c]);
+      std::wstring text = platform::AnsiToWide(row[c]);
       LVITEMW cell{};
       cell.mask = LVIF_TEXT;
       cell.iItem = item;

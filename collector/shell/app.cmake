@@ -8,5 +8,4 @@ add_library(quill_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/cycle_controller.cpp
   ${CMAKE_CURRENT_LIST_DIR}/main_window_logic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/work_db_cycle_store.cpp)
-target_include_directories(quill_app PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(quill_app PUBLIC quill_shell quill_store PRIVATE quill_warnings)
+target_link_libraries(quill_app PUBLIC quill_includes quill_shell quill_store PRIVATE quill_warnings)

@@ -53,7 +53,7 @@ void CycleController::RunCycleSteps() {
 
   settings.UnitKey = unitKeyCopy_;
   std::string text = UploadTextHead(settings.TerminalKey, parts_.adapterList());
-  parts_.log.Write(LogCollectionStart());
+  parts_.log.Write(LogCollectionStart(parts_.codePage));
   parts_.collectSoftware(settings.TerminalKey, settings.UnitKey);
   parts_.sleep(kCollectionSettleMs);
 
@@ -61,7 +61,7 @@ void CycleController::RunCycleSteps() {
   TextRows rows;
   if (failure == 0) failure = store.Query(kUploadAnalysisQuery, rows);
   if (failure != 0) {
-    parts_.log.Write(LogStoreUnhealthy(failure));
+    parts_.log.Write(LogStoreUnhealthy(parts_.codePage, failure));
     return;
   }
   text += UploadTextTail(rows);

@@ -9,6 +9,7 @@
 #include "collector/shell/log_writer.h"
 #include "collector/shell/server_link.h"
 #include "collector/shell/settings.h"
+#include "platform/code_page.h"
 
 namespace quill::shell {
 
@@ -34,6 +35,8 @@ struct CycleParts {
   // The software inventory for a computer key and unit key; fills the check and analysis tables.
   std::function<void(const std::string& terminalKey, const std::string& unitKey)> collectSoftware;
   std::function<void(unsigned milliseconds)> sleep;
+  // The system code page the log texts are written in.
+  const platform::CodePage& codePage;
 };
 
 class CycleController {

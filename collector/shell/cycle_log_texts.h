@@ -2,15 +2,17 @@
 // Activity-log texts of the run cycle, as bytes in the system code page like every log record.
 #include <string>
 
-#include "collector/shell/exchange_code_page.h"
+#include "platform/code_page.h"
 
 namespace quill::shell {
 
-inline std::string LogCollectionStart() { return AnsiFromWide(L"开始信息收集!"); }
+inline std::string LogCollectionStart(const platform::CodePage& codePage) {
+  return platform::WideToAnsi(L"开始信息收集!", codePage);
+}
 
 // Followed by the store's result code in decimal.
-inline std::string LogStoreUnhealthy(int code) {
-  return AnsiFromWide(L"工作数据库出错，本次不发送数据！错误号：") + std::to_string(code);
+inline std::string LogStoreUnhealthy(const platform::CodePage& codePage, int code) {
+  return platform::WideToAnsi(L"工作数据库出错，本次不发送数据！错误号：", codePage) + std::to_string(code);
 }
 
 }  // namespace quill::shell

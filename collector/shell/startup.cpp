@@ -19,8 +19,9 @@ bool IsExistingFile(const std::string& path) {
 
 }  // namespace
 
-StartupSequence::StartupSequence(Settings& settings, platform::Notifier& notifier, std::function<bool()> claimInstance)
-    : settings_(settings), notifier_(notifier), claimInstance_(std::move(claimInstance)) {}
+StartupSequence::StartupSequence(Settings& settings, platform::Notifier& notifier, platform::TempFiles& tempFiles,
+                                 std::function<bool()> claimInstance)
+    : settings_(settings), notifier_(notifier), tempFiles_(tempFiles), claimInstance_(std::move(claimInstance)) {}
 
 StartupDecision StartupSequence::Run(const std::string& moduleDirectory, const std::vector<std::string>& arguments) {
   // The instance is claimed before the switch is looked at: a second copy ends silently whatever it was given.
@@ -37,7 +38,7 @@ StartupDecision StartupSequence::Run(const std::string& moduleDirectory, const s
   }
 
   // Without a log file the run goes on unrecorded: the path stays empty and every record is dropped.
-  CreateLogFile(settings_);
+  settings_.LogFilePath = CreateLogFile(tempFiles_);
   LoadConfiguration(moduleDirectory + kNetSetupFileName, moduleDirectory, settings_);
   return {StartupOutcome::kCreateMainWindow, 0};
 }

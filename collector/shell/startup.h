@@ -8,6 +8,7 @@
 
 #include "collector/shell/settings.h"
 #include "platform/notifier.h"
+#include "platform/temp_files.h"
 
 namespace quill::shell {
 
@@ -25,8 +26,9 @@ struct StartupDecision {
 class StartupSequence {
  public:
   // claimInstance creates the single-instance object and keeps it for the life of the process; it answers
-  // false when another instance already holds it.
-  StartupSequence(Settings& settings, platform::Notifier& notifier, std::function<bool()> claimInstance);
+  // false when another instance already holds it. The log file of the run is made in tempFiles' folder.
+  StartupSequence(Settings& settings, platform::Notifier& notifier, platform::TempFiles& tempFiles,
+                  std::function<bool()> claimInstance);
 
   // Runs the steps in order. moduleDirectory is the folder of the executable with its trailing separator;
   // arguments are those after the program name. Fills RunMode, MarkerFilePath, LogFilePath and whatever the
@@ -36,6 +38,7 @@ class StartupSequence {
  private:
   Settings& settings_;
   platform::Notifier& notifier_;
+  platform::TempFiles& tempFiles_;
   std::function<bool()> claimInstance_;
 };
 

@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
-#include "collector/shell/unique_file.h"
+#include "platform/unique_file.h"
 
 namespace quill::shell {
 namespace {
+
+using platform::CloseFile;
+using platform::OpenFile;
+using platform::UniqueFile;
 
 struct FirstLine {
   std::string text;      // without its line end

@@ -1,26 +1,24 @@
 #include "collector/store/work_db_startup.h"
 
 #include "collector/store/file_codec.h"
-#include "collector/store/file_helpers.h"
 #include "collector/store/load_or_save.h"
+#include "collector/store/temp_db_copy.h"
 #include "collector/store/work_db.h"
-#include "platform/host.h"
 
 namespace quill::store {
 
-bool StartWorkDb(const std::string& encryptedDbPath) {
-  TempDbCopy copy;
-  // A failed decode leaves the copy path empty, which the load below refuses.
-  DecodeToTemp(copy, encryptedDbPath);
-  platform::CurrentHost().Sleep(50);
+WorkDbStart StartWorkDb(const std::string& encryptedDbPath, platform::Clock& clock, platform::TempFiles& tempFiles,
+                        platform::Notifier& notifier) {
+  TempDbCopy copy(tempFiles, notifier);
+  // A failed decode leaves no copy, which the load below refuses.
+  (void)DecodeToTemp(copy, encryptedDbPath);
+  clock.Sleep(50);
+  WorkDbStart start;
   // A connection that failed to open cannot hold the database either.
-  if (OpenWorkDb() != SQLITE_OK || LoadOrSave(WorkDb(), copy.path, kLoadFromFile) == 0) {
-    platform::CurrentHost().ShowMessage(L"创建软件运行环境失败！", L"正版软件检查系统");
-    if (!copy.path.empty()) RemoveTempFile(copy.path);
-    return false;
-  }
-  RemoveTempFile(copy.path);
-  return true;
+  start.loaded = OpenWorkDb() == SQLITE_OK && LoadOrSave(WorkDb(), copy.path(), kLoadFromFile) == 1;
+  if (!start.loaded) notifier.Notify(L"创建软件运行环境失败！", L"正版软件检查系统");
+  if (!copy.Remove()) start.copyLeftBehind = copy.LeftBehind();
+  return start;
 }
 
 }  // namespace quill::store

@@ -5,19 +5,17 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "collector/shell/cycle_store.h"
 #include "collector/shell/log_writer.h"
 #include "collector/shell/server_link.h"
-#include "platform/notifier.h"
 
-namespace quill::shell::testing {
+namespace quill::testing {
 
 using Journal = std::vector<std::string>;
 
-class RecordingLog : public LogWriter {
+class RecordingLog : public shell::LogWriter {
  public:
   explicit RecordingLog(Journal& journal) : journal_(journal) {}
   void Write(const std::string& message) override {
@@ -30,14 +28,8 @@ class RecordingLog : public LogWriter {
   Journal& journal_;
 };
 
-class RecordingNotifier : public platform::Notifier {
- public:
-  void Notify(const std::wstring& text, const std::wstring& caption) override { shown.emplace_back(text, caption); }
-  std::vector<std::pair<std::wstring, std::wstring>> shown;
-};
-
 // Heartbeats answer from a script (default: no inspection); uploads answer `uploadAccepted`.
-class ScriptedLink : public ServerLink {
+class ScriptedLink : public shell::ServerLink {
  public:
   explicit ScriptedLink(Journal& journal) : journal_(journal) {}
   bool Heartbeat(const std::string& terminalKey) override {
@@ -64,7 +56,7 @@ class ScriptedLink : public ServerLink {
 };
 
 // A store whose statements succeed unless told otherwise; the query answers `rows` or `queryCode`.
-class FakeCycleStore : public CycleStore {
+class FakeCycleStore : public shell::CycleStore {
  public:
   explicit FakeCycleStore(Journal& journal) : journal_(journal) {}
   int Status() override { return status; }
@@ -74,7 +66,7 @@ class FakeCycleStore : public CycleStore {
     status = failing == failOn.end() ? 0 : failing->second;
     return status;
   }
-  int Query(const char* sql, TextRows& out) override {
+  int Query(const char* sql, shell::TextRows& out) override {
     journal_.push_back(std::string("query:") + sql);
     out.clear();
     if (queryCode != 0) return queryCode;
@@ -88,7 +80,7 @@ class FakeCycleStore : public CycleStore {
 
   int status = 0;
   std::map<std::string, int> failOn;  // statement -> result code it records
-  TextRows rows;
+  shell::TextRows rows;
   int queryCode = 0;
   bool closed = false;
 
@@ -96,4 +88,4 @@ class FakeCycleStore : public CycleStore {
   Journal& journal_;
 };
 
-}  // namespace quill::shell::testing
+}  // namespace quill::testing

@@ -12,10 +12,10 @@
 namespace quill::shell {
 namespace {
 
-using testing::FakeCycleStore;
-using testing::Journal;
-using testing::RecordingLog;
-using testing::ScriptedLink;
+using quill::testing::FakeCycleStore;
+using quill::testing::Journal;
+using quill::testing::RecordingLog;
+using quill::testing::ScriptedLink;
 
 Settings ConfiguredSettings() {
   Settings s;
@@ -42,6 +42,7 @@ class CycleTest : public ::testing::Test {
     return n;
   }
 
+  const platform::CodePage& codePage = platform::SystemCodePage();
   Journal journal;
   Settings settings = ConfiguredSettings();
   RecordingLog log{journal};
@@ -58,7 +59,7 @@ class CycleTest : public ::testing::Test {
         journal.push_back("collect:" + key + "/" + unit);
         if (duringCollection) duringCollection();
       },
-      [this](unsigned ms) { journal.push_back("sleep:" + std::to_string(ms)); }}};
+      [this](unsigned ms) { journal.push_back("sleep:" + std::to_string(ms)); }, codePage}};
 };
 
 TEST_F(CycleTest, RunCycleTakesItsStepsInOrder) {
@@ -70,7 +71,7 @@ TEST_F(CycleTest, RunCycleTakesItsStepsInOrder) {
       "exec:delete from ST_Units_SoftwareCheck;",
       "exec:delete from ST_Units_HardwareCheck;",
       "adapters",
-      "log:" + LogCollectionStart(),
+      "log:" + LogCollectionStart(codePage),
       "collect:PC-KEY/UNIT-1",
       "sleep:50",
       std::string("query:") + kUploadAnalysisQuery,
@@ -129,7 +130,7 @@ TEST_F(CycleTest, IncompleteUploadSettingsSendNothing) {
     log.records.clear();
     cycle.RunCycle();
     EXPECT_TRUE(link.uploads.empty());
-    EXPECT_EQ(log.records, std::vector<std::string>{LogCollectionStart()});  // the collection itself still ran
+    EXPECT_EQ(log.records, std::vector<std::string>{LogCollectionStart(codePage)});  // the collection itself still ran
   }
 }
 
@@ -166,7 +167,7 @@ TEST_F(CycleTest, UnhealthyStoreLogsItsErrorAndSendsNothing) {
     EXPECT_EQ(Count("upload"), 0);
     EXPECT_EQ(Count("exec:delete from ST_Units_HardwareCheck;"), c.deletesRun ? 1 : 0);
     ASSERT_FALSE(log.records.empty());
-    EXPECT_EQ(log.records.back(), LogStoreUnhealthy(c.expectedCode));
+    EXPECT_EQ(log.records.back(), LogStoreUnhealthy(codePage, c.expectedCode));
   }
 }
 
@@ -210,7 +211,7 @@ TEST_F(CycleTest, OnlyAnInspectionAnswerRunsTheCycle) {
   EXPECT_TRUE(link.uploads.empty());
   cycle.OnTimer(kHeartbeatTimerId);
   EXPECT_EQ(link.uploads.size(), 1u);
-  EXPECT_EQ(Count("log:" + LogCollectionStart()), 1);
+  EXPECT_EQ(Count("log:" + LogCollectionStart(codePage)), 1);
   cycle.OnTimer(kHeartbeatTimerId);
   EXPECT_EQ(link.uploads.size(), 1u);
   EXPECT_EQ(Count("heartbeat:PC-KEY"), 3);

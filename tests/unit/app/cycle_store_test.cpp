@@ -19,7 +19,7 @@ namespace {
 
 using store::testing::Exec;
 using store::testing::StatementLog;
-using testing::Journal;
+using quill::testing::Journal;
 
 class WorkDbCycleTest : public store::testing::StoreTest {
  protected:
@@ -42,15 +42,15 @@ class WorkDbCycleTest : public store::testing::StoreTest {
 
   Journal journal;
   Settings settings;
-  testing::RecordingLog log{journal};
-  testing::ScriptedLink link{journal};
+  quill::testing::RecordingLog log{journal};
+  quill::testing::ScriptedLink link{journal};
   WorkDbCycleStore workDb;
   std::function<void()> collect;
   CycleController cycle{CycleParts{settings, log, link, workDb, [] { return std::string("1.2.3.4#AA"); },
                                    [this](const std::string&, const std::string&) {
                                      if (collect) collect();
                                    },
-                                   [](unsigned) {}}};
+                                   [](unsigned) {}, platform::SystemCodePage()}};
 };
 
 TEST_F(WorkDbCycleTest, ClearsTheFourResultTablesInOrder) {
@@ -82,7 +82,7 @@ TEST_F(WorkDbCycleTest, AnErrorTheStoreRecordedStopsTheUpload) {
   cycle.RunCycle();
   EXPECT_TRUE(link.uploads.empty());
   ASSERT_FALSE(log.records.empty());
-  EXPECT_EQ(log.records.back(), LogStoreUnhealthy(SQLITE_ERROR));
+  EXPECT_EQ(log.records.back(), LogStoreUnhealthy(platform::SystemCodePage(), SQLITE_ERROR));
 }
 
 TEST_F(WorkDbCycleTest, CloseEndsTheWorkingConnection) {
@@ -92,8 +92,8 @@ TEST_F(WorkDbCycleTest, CloseEndsTheWorkingConnection) {
 
 // Under code page 936 (natively, and under Wine with the zh_CN locale) the log holds GBK bytes.
 TEST(CycleLogTexts, AreGbkBytesUnderCodePage936) {
-  EXPECT_EQ(LogCollectionStart(), "\xBF\xAA\xCA\xBC\xD0\xC5\xCF\xA2\xCA\xD5\xBC\xAF!");
-  EXPECT_EQ(LogStoreUnhealthy(21),
+  EXPECT_EQ(LogCollectionStart(platform::SystemCodePage()), "\xBF\xAA\xCA\xBC\xD0\xC5\xCF\xA2\xCA\xD5\xBC\xAF!");
+  EXPECT_EQ(LogStoreUnhealthy(platform::SystemCodePage(), 21),
             "\xB9\xA4\xD7\xF7\xCA\xFD\xBE\xDD\xBF\xE2\xB3\xF6\xB4\xED\xA3\xAC\xB1\xBE\xB4\xCE\xB2\xBB"
             "\xB7\xA2\xCB\xCD\xCA\xFD\xBE\xDD\xA3\xA1\xB4\xED\xCE\xF3\xBA\xC5\xA3\xBA" "21");
 }

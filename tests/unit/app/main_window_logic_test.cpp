@@ -6,20 +6,21 @@
 #include <vector>
 
 #include "app_fakes.h"
-#include "tests/unit/shell/shell_test_support.h"
+#include "tests/support/recording_notifier.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
-using testing::FakeCycleStore;
-using testing::Journal;
-using testing::ReadBytes;
-using testing::RecordingLog;
-using testing::RecordingNotifier;
-using testing::ScratchFolder;
-using testing::ScriptedLink;
+using quill::testing::FakeCycleStore;
+using quill::testing::Journal;
+using quill::testing::ReadBytes;
+using quill::testing::RecordingLog;
+using quill::testing::RecordingNotifier;
+using quill::testing::ScratchFolder;
+using quill::testing::ScriptedLink;
 
-using Shown = std::vector<std::pair<std::wstring, std::wstring>>;
+using Shown = std::vector<RecordingNotifier::Message>;
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -50,7 +51,7 @@ class MainWindowTest : public ::testing::Test {
   CycleController cycle{CycleParts{
       settings, log, link, store, [] { return std::string(); },
       [this](const std::string& key, const std::string& unit) { journal.push_back("collect:" + key + "/" + unit); },
-      [](unsigned) {}}};
+      [](unsigned) {}, platform::SystemCodePage()}};
   MainWindowLogic window{MainWindowParts{settings, log, notifier, cycle, store,
                                          [this] {
                                            journal.push_back("compose");
@@ -67,7 +68,7 @@ TEST_F(MainWindowTest, AKnownKeyIsLoggedThenTheStoreStartsAndTheTimerMayRun) {
   settings.TerminalKey = "SITE-KEY";
   EXPECT_EQ(window.Initialise(true), InitOutcome::kStartTimer);
   EXPECT_EQ(journal, (Journal{"log:SITE-KEY", "start store"}));
-  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_TRUE(notifier.messages.empty());
   EXPECT_EQ(window.TimerPeriod(), 10000u);
 
   // The window's copy of the unit key is what later cycles use.
@@ -78,7 +79,7 @@ TEST_F(MainWindowTest, AKnownKeyIsLoggedThenTheStoreStartsAndTheTimerMayRun) {
 
 TEST_F(MainWindowTest, WithoutComNothingElseHappens) {
   EXPECT_EQ(window.Initialise(false), InitOutcome::kQuit);
-  EXPECT_EQ(notifier.shown, (Shown{{L"不能采集软件信息！", L"软件清查工具"}}));
+  EXPECT_EQ(notifier.messages, (Shown{{L"不能采集软件信息！", L"软件清查工具"}}));
   EXPECT_TRUE(journal.empty());
 }
 
@@ -86,7 +87,7 @@ TEST_F(MainWindowTest, AnUnrecognisableComputerEndsTheProgram) {
   composedKey = "";
   folder.Write("softwareTool.lic", "\r\nA-1\r\nUser\r\nDept\r\nBrand\r\nType\r\n");
   EXPECT_EQ(window.Initialise(true), InitOutcome::kQuit);
-  EXPECT_EQ(notifier.shown, (Shown{{L"不可识别的计算机终端！系统退出。", L"zuvedi"}}));
+  EXPECT_EQ(notifier.messages, (Shown{{L"不可识别的计算机终端！系统退出。", L"zuvedi"}}));
   EXPECT_EQ(journal, (Journal{"compose"}));
   EXPECT_EQ(ReadBytes(folder.PathOf("softwareTool.lic")), "\r\nA-1\r\nUser\r\nDept\r\nBrand\r\nType\r\n");
 }
@@ -109,7 +110,7 @@ TEST_F(MainWindowTest, AStoreThatDoesNotStartEndsTheProgramWithItsOwnMessageOnly
   settings.TerminalKey = "SITE-KEY";
   storeStarts = false;
   EXPECT_EQ(window.Initialise(true), InitOutcome::kQuit);
-  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_TRUE(notifier.messages.empty());
 }
 
 TEST_F(MainWindowTest, ReportButtonComplainsOnlyAboutIncompleteServerSettings) {
@@ -128,10 +129,10 @@ TEST_F(MainWindowTest, ReportButtonComplainsOnlyAboutIncompleteServerSettings) {
   for (const Case& c : cases) {
     settings = configured;
     if (c.cleared) settings.*c.cleared = "";
-    notifier.shown.clear();
+    notifier.messages.clear();
     window.OnReportButton();
     const Shown expected = c.message ? Shown{{L"无网络配置数据！", L"daderudu"}} : Shown{};
-    EXPECT_EQ(notifier.shown, expected);
+    EXPECT_EQ(notifier.messages, expected);
   }
 }
 

@@ -8,15 +8,17 @@
 
 #include "app_fakes.h"
 #include "collector/shell/run_switch.h"
-#include "tests/unit/shell/shell_test_support.h"
+#include "tests/support/fake_temp_files.h"
+#include "tests/support/recording_notifier.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
-using testing::FixedClockHost;
-using testing::ReadBytes;
-using testing::RecordingNotifier;
-using testing::ScratchFolder;
+using quill::testing::FakeTempFiles;
+using quill::testing::ReadBytes;
+using quill::testing::RecordingNotifier;
+using quill::testing::ScratchFolder;
 
 TEST(RunSwitch, FirstArgumentDecides) {
   struct Case {
@@ -50,7 +52,7 @@ TEST(RunSwitch, FirstArgumentDecides) {
 class StartupTest : public ::testing::Test {
  protected:
   StartupDecision Run(const std::vector<std::string>& arguments) {
-    StartupSequence startup(settings, notifier, [this] {
+    StartupSequence startup(settings, notifier, tempFiles, [this] {
       ++claims;
       return claimSucceeds;
     });
@@ -59,8 +61,7 @@ class StartupTest : public ::testing::Test {
   void WriteMarker() { folder.Write("Quillbase.Dll", "encrypted"); }
 
   ScratchFolder folder;
-  FixedClockHost host;
-  platform::ScopedHostOverride useHost{host};
+  FakeTempFiles tempFiles;
   Settings settings;
   RecordingNotifier notifier;
   bool claimSucceeds = true;
@@ -76,7 +77,7 @@ TEST_F(StartupTest, ASecondInstanceEndsSilentlyWhateverItWasGiven) {
     EXPECT_EQ(decision.outcome, StartupOutcome::kEndSilently);
     EXPECT_EQ(decision.exitCode, 0);
   }
-  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_TRUE(notifier.messages.empty());
   EXPECT_TRUE(settings.LogFilePath.empty());
 }
 
@@ -88,7 +89,7 @@ TEST_F(StartupTest, AMissingOrUnknownSwitchEndsSilentlyBeforeTheMarkerCheck) {
     EXPECT_EQ(decision.exitCode, 0);
   }
   EXPECT_EQ(claims, 2);  // the instance was claimed first
-  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_TRUE(notifier.messages.empty());
   EXPECT_TRUE(settings.LogFilePath.empty());
 }
 
@@ -97,9 +98,8 @@ TEST_F(StartupTest, AMissingDatabaseFileIsToldAndEndsTheProgram) {
   const StartupDecision decision = Run({"/AutoExec"});
   EXPECT_EQ(decision.outcome, StartupOutcome::kEndAfterMessage);
   EXPECT_EQ(decision.exitCode, 0);
-  ASSERT_EQ(notifier.shown.size(), 1u);
-  EXPECT_EQ(notifier.shown[0].first, L"系统文件缺失！工具无法正常运行");
-  EXPECT_EQ(notifier.shown[0].second, L"软件检查工具");
+  const RecordingNotifier::Message expected{L"系统文件缺失！工具无法正常运行", L"软件检查工具"};
+  EXPECT_EQ(notifier.messages, std::vector<RecordingNotifier::Message>{expected});
   EXPECT_TRUE(settings.LogFilePath.empty());
   EXPECT_TRUE(settings.UnitKey.empty());  // configuration not read
 }
@@ -114,14 +114,14 @@ TEST_F(StartupTest, CompleteStartCreatesTheLogFileAndLoadsTheConfiguration) {
   folder.Write("netSetup.dll", "5\r\nUNIT-7\r\n");
   folder.Write("softwareTool.lic", "KEY\r\nA\r\nUser\r\nD\r\nB\r\nT\r\n");
   folder.Write("NetworkSetting.dll", "127.0.0.1\r\n8080\r\n");
-  host.tempFileToCreate = folder.Write("Log_1.tmp", "left over from before");
+  tempFiles.nextName = folder.Write("Log_1.tmp", "left over from before");
 
   const StartupDecision decision = Run({"/SetupInfo"});
   EXPECT_EQ(decision.outcome, StartupOutcome::kCreateMainWindow);
-  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_TRUE(notifier.messages.empty());
   EXPECT_EQ(settings.RunMode, 1);
   EXPECT_EQ(settings.MarkerFilePath, folder.Directory() + "Quillbase.Dll");
-  EXPECT_EQ(settings.LogFilePath, host.tempFileToCreate);
+  EXPECT_EQ(settings.LogFilePath, tempFiles.nextName);
   EXPECT_EQ(ReadBytes(settings.LogFilePath), "");  // emptied for this run
   EXPECT_EQ(settings.ReportInterval, 10000);
   EXPECT_EQ(settings.UnitKey, "UNIT-7");
@@ -132,7 +132,7 @@ TEST_F(StartupTest, CompleteStartCreatesTheLogFileAndLoadsTheConfiguration) {
 
 TEST_F(StartupTest, WithoutALogFileTheRunGoesOn) {
   WriteMarker();
-  host.failTempFile = true;
+  tempFiles.failCreate = true;
   EXPECT_EQ(Run({"/AutoExec"}).outcome, StartupOutcome::kCreateMainWindow);
   EXPECT_EQ(settings.RunMode, 0);
   EXPECT_TRUE(settings.LogFilePath.empty());

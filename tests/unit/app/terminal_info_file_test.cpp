@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "collector/shell/config_loader.h"
-#include "tests/unit/shell/shell_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
-using testing::ReadBytes;
-using testing::ScratchFolder;
+using quill::testing::ReadBytes;
+using quill::testing::ScratchFolder;
 
 TEST(TerminalInfoFile, ComposedKeyGoesIntoLineOne) {
   struct Case {
