@@ -155,7 +155,9 @@ bool InsertCatalog(sqlite3* connection, const std::vector<CatalogRow>& rows, std
   bool ok = true;
   for (std::size_t i = 0; i < rows.size() && ok; ++i) {
     const CatalogRow& row = rows[i];
-    const std::string description = pool.substr((i * 7919) % (pool.size() - descriptionBytes), descriptionBytes);
+    // Half to one and a half times the mean length, as real descriptions vary.
+    const std::size_t length = descriptionBytes / 2 + (i * 7919) % (descriptionBytes + 1);
+    const std::string description = pool.substr((i * 104729) % (pool.size() - 2 * descriptionBytes), length);
     const std::string texts[] = {row.key,
                                  row.name,
                                  row.versionName,

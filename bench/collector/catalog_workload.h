@@ -15,7 +15,7 @@ namespace quill::bench {
 
 // The catalog both benchmarks use: 20,000 keyword rules, descriptive texts that make a file of about 20 MB.
 inline constexpr int kCatalogRules = 20000;
-inline constexpr std::size_t kCatalogDescriptionBytes = 640;
+inline constexpr std::size_t kCatalogDescriptionBytes = 680;
 
 // One row of ST_Software; every column not named here is filled with descriptive text.
 struct CatalogRow {
@@ -65,7 +65,7 @@ class CatalogWorkload {
 };
 
 // Inserts the rows into ST_Software of `connection` in one transaction, the descriptive columns filled with
-// about `descriptionBytes` bytes of text per row. False when a statement failed.
+// `descriptionBytes` bytes of text per row on average. False when a statement failed.
 bool InsertCatalog(sqlite3* connection, const std::vector<CatalogRow>& rows, std::size_t descriptionBytes);
 
 // Makes a new plain store at `path` (the seven tables, as the catalog tool's create-store does), puts the rows
