@@ -6,6 +6,18 @@
 #include "collector/store/work_db.h"
 
 namespace quill::store {
+namespace {
+
+// The analysis looks a catalog row up by PK_Software for every match, directly and joined with the analysis
+// rows. The delivered catalog has no index, so SQLite would scan it, or build a temporary index over it, for
+// each of those statements: seconds per cycle with a catalog of 20,000 rows. The index lives only in the
+// working database (nothing is written back to the file) and changes no result. A store without the catalog
+// table gets none; its status is left alone either way.
+void IndexCatalogKeys() {
+  (void)ExecUnrecorded("CREATE INDEX IF NOT EXISTS QuillCatalogKey ON ST_Software(PK_Software)");
+}
+
+}  // namespace
 
 WorkDbStart StartWorkDb(const std::string& encryptedDbPath, platform::Clock& clock, platform::TempFiles& tempFiles,
                         platform::Notifier& notifier) {
@@ -16,7 +28,11 @@ WorkDbStart StartWorkDb(const std::string& encryptedDbPath, platform::Clock& clo
   WorkDbStart start;
   // A connection that failed to open cannot hold the database either.
   start.loaded = OpenWorkDb() == SQLITE_OK && LoadOrSave(WorkDb(), copy.path(), kLoadFromFile) == 1;
-  if (!start.loaded) notifier.Notify(L"创建软件运行环境失败！", L"正版软件检查系统");
+  if (start.loaded) {
+    IndexCatalogKeys();
+  } else {
+    notifier.Notify(L"创建软件运行环境失败！", L"正版软件检查系统");
+  }
   if (!copy.Remove()) start.copyLeftBehind = copy.LeftBehind();
   return start;
 }

@@ -22,9 +22,8 @@ class NativeSystemInfo final : public SystemInfo {
   }
 
   bool CreateGuid(Guid& guid) override {
-    std::random_device device;
     std::uint32_t words[4];
-    for (auto& w : words) w = device();
+    for (auto& w : words) w = device_();
     guid.data1 = words[0];
     guid.data2 = static_cast<std::uint16_t>(words[1] >> 16);
     guid.data3 = static_cast<std::uint16_t>((words[1] & 0x0FFF) | 0x4000);  // version 4
@@ -36,6 +35,10 @@ class NativeSystemInfo final : public SystemInfo {
   CpuIdRegisters CpuId(std::uint32_t leaf, std::uint32_t subleaf) override { return ReadCpuId(leaf, subleaf); }
 
   bool IsWow64Process() override { return false; }
+
+ private:
+  // Opened once: a new device per GUID costs more than the rest of the row it keys.
+  std::random_device device_;
 };
 
 }  // namespace

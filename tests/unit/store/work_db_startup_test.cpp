@@ -20,18 +20,22 @@
 namespace quill::store::testing {
 namespace {
 
-// A plain database file with the tables and one computer row.
-void WritePlainDatabase(const std::string& path) {
+// A plain database file with the tables and one computer row, or with that table alone.
+void WritePlainDatabase(const std::string& path, bool allTables = true) {
   sqlite3* opened = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &opened), SQLITE_OK);
   SqliteConnection db(opened);
-  ASSERT_TRUE(CreateSchema(db.get()));
+  if (allTables) {
+    ASSERT_TRUE(CreateSchema(db.get()));
+  } else {
+    Exec(db.get(), CreateTableStatement(StoreTables()[0]));
+  }
   Exec(db.get(), "INSERT INTO ST_Units_PC (PK_Units_PC) VALUES('delivered')");
   ASSERT_EQ(LoadOrSave(db.get(), path, kSaveToFile), 1);
 }
 
-void WriteEncryptedDatabase(const std::string& path) {
-  WritePlainDatabase(path);
+void WriteEncryptedDatabase(const std::string& path, bool allTables = true) {
+  WritePlainDatabase(path, allTables);
   ASSERT_TRUE(EncodeInPlace(path));
   ASSERT_NE(ReadBytes(path).substr(0, 15), "SQLite format 3");
 }
@@ -84,6 +88,45 @@ TEST_F(StartWorkDbTest, ACopyThatCannotBeRemovedIsReportedAndNamed) {
   EXPECT_EQ(tempFiles.removals.size(), 1u);
   tempFiles.failRemoval = false;
   ASSERT_TRUE(tempFiles.TruncateAndDelete(start.copyLeftBehind));
+}
+
+// SQLite's plan for a statement, its steps joined by "|".
+std::string QueryPlan(const std::string& sql) {
+  std::string plan;
+  for (const auto& step : ReadRows(WorkDb(), "EXPLAIN QUERY PLAN " + sql)) plan += step.back() + "|";
+  return plan;
+}
+
+// The analysis's lookups by catalog key go through an index made in memory: no scan of the catalog, no
+// temporary index per statement. The delivered file stays as it was.
+TEST_F(StartWorkDbTest, TheCatalogKeysAreIndexedInMemory) {
+  TempFile file;
+  WriteEncryptedDatabase(file.path());
+  const std::string delivered = ReadBytes(file.path());
+  ASSERT_TRUE(Start(file.path()).loaded);
+  for (const std::string sql : {
+           "select PK_Software,Name,VersionName from ST_Software where PK_Software = 'K1'",
+           "select T1.PK_Software,T2.Name,T2.VersionName from ST_Units_SoftwareAnalysis T1,ST_Software T2 where "
+           "T1.PK_Software=T2.PK_Software and PK_Units_PC='PC1'",
+       }) {
+    SCOPED_TRACE(sql);
+    const std::string plan = QueryPlan(sql);
+    EXPECT_NE(plan.find("USING INDEX QuillCatalogKey"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << plan;
+  }
+  EXPECT_EQ(WorkDbStatus(), SQLITE_OK);
+  EXPECT_EQ(ReadBytes(file.path()), delivered);
+}
+
+// A store without the catalog table gets no index and still starts, its status untouched.
+TEST_F(StartWorkDbTest, AStoreWithoutTheCatalogStartsWithoutTheIndex) {
+  TempFile file;
+  WriteEncryptedDatabase(file.path(), /*allTables=*/false);
+  const WorkDbStart start = Start(file.path());
+  EXPECT_TRUE(start.loaded);
+  EXPECT_TRUE(notifier.messages.empty());
+  EXPECT_EQ(WorkDbStatus(), SQLITE_OK);
+  EXPECT_EQ(ReadRows(WorkDb(), "select type,name from sqlite_master"), (Rows{{"table", "ST_Units_PC"}}));
 }
 
 TEST_F(StartWorkDbTest, FilesThatGiveNoDatabaseStopStartUpWithTheMessage) {
