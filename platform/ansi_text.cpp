@@ -1,65 +1,52 @@
 #include "platform/ansi_text.h"
 
-#include "platform/host.h"
-
 namespace quill::platform {
-namespace {
 
-// No double-byte code page uses a byte below 0x40 as a trail byte; a lead byte followed by one is a broken
-// character and the next byte stands alone.
-bool IsTrailByte(char c) { return static_cast<unsigned char>(c) >= 0x40; }
-
-// Calls `visit(position)` for the first byte of every character; stops when it returns true.
-template <typename Visit>
-bool ForEachCharacter(const std::string& text, Visit visit) {
-  Host& host = CurrentHost();
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (visit(i)) return true;
-    if (host.IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() && IsTrailByte(text[i + 1])) ++i;
-  }
-  return false;
-}
-
-}  // namespace
-
-bool ContainsText(const std::string& text, const std::string& needle) {
+bool ContainsText(std::string_view text, std::string_view needle, const LeadByteTable& leadBytes) {
   if (needle.empty()) return true;
-  if (text.find(needle) == std::string::npos) return false;  // the common case, without walking characters
-  return ForEachCharacter(text, [&](size_t i) { return text.compare(i, needle.size(), needle) == 0; });
+  if (text.find(needle) == std::string_view::npos) return false;  // the common case, without walking characters
+  return leadBytes.ForEachCharacter(text,
+                                    [&](size_t pos, size_t) { return text.compare(pos, needle.size(), needle) == 0; });
 }
 
-size_t FindLastCharacter(const std::string& text, char c) {
-  size_t found = std::string::npos;
-  ForEachCharacter(text, [&](size_t i) {
-    if (text[i] == c) found = i;
+size_t FindLastCharacter(std::string_view text, char c, const LeadByteTable& leadBytes) {
+  size_t found = std::string_view::npos;
+  leadBytes.ForEachCharacter(text, [&](size_t pos, size_t length) {
+    if (length == 1 && text[pos] == c) found = pos;
     return false;
   });
   return found;
 }
 
-bool EndsWithCharacter(const std::string& text, char c) {
-  return !text.empty() && FindLastCharacter(text, c) == text.size() - 1;
+bool EndsWithCharacter(std::string_view text, char c, const LeadByteTable& leadBytes) {
+  return !text.empty() && FindLastCharacter(text, c, leadBytes) == text.size() - 1;
 }
 
-std::string CutText(const std::string& text, size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
-  size_t end = 0;  // the last character start within the limit: everything before it is whole characters
-  ForEachCharacter(text, [&](size_t i) {
-    if (i > maxBytes) return true;
-    end = i;
+std::string CutText(std::string_view text, size_t maxBytes, const LeadByteTable& leadBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  size_t end = 0;  // the end of the last whole character within the limit
+  leadBytes.ForEachCharacter(text, [&](size_t pos, size_t length) {
+    if (pos + length > maxBytes) return true;
+    end = pos + length;
+    return false;
+  });
+  return std::string(text.substr(0, end));
+}
+
+std::string_view TrimTrailingWhiteSpace(std::string_view text, const LeadByteTable& leadBytes) {
+  // The end of the last character that is not white space; a blank after a lead byte belongs to that character.
+  size_t end = 0;
+  leadBytes.ForEachCharacter(text, [&](size_t pos, size_t length) {
+    if (length != 1 || !IsWhiteSpace(static_cast<unsigned char>(text[pos]))) end = pos + length;
     return false;
   });
   return text.substr(0, end);
 }
 
-std::string_view TrimTrailingWhiteSpace(std::string_view text) {
-  while (!text.empty() && IsWhiteSpace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
-std::string_view TrimWhiteSpace(std::string_view text) {
+std::string_view TrimWhiteSpace(std::string_view text, const LeadByteTable& leadBytes) {
+  // The first byte always starts a character, so the front needs no walk.
   while (!text.empty() && IsWhiteSpace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  return TrimTrailingWhiteSpace(text);
+  return TrimTrailingWhiteSpace(text, leadBytes);
 }
 
 }  // namespace quill::platform

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/host.h"
+#include "platform/system_info.h"
 
 namespace quill::platform {
 // Processor identification leaf/sub-leaf; all zero on processors without the instruction.

@@ -1,6 +1,7 @@
 #pragma once
-// The machine-facts seam: the Windows version, whether Windows is 64-bit, and the installed memory, for the
-// hardware record. platform/win32 asks the system; natively there is no Windows version to report.
+// The machine-facts seam: the Windows version and the installed memory, for the hardware record. (Whether
+// Windows is 64-bit is SystemInfo's IsWow64Process: the programs are 32-bit.) platform/win32 asks the system;
+// natively there is no Windows version to report.
 #include <cstdint>
 #include <string>
 
@@ -22,8 +23,6 @@ class MachineFacts {
   // The version Windows really is (not the one it shows to programs without a compatibility manifest).
   // `version` is left untouched on failure.
   virtual SystemStatus ReadWindowsVersion(WindowsVersion& version) = 0;
-  // True on 64-bit Windows, also while this 32-bit program runs there under WOW64.
-  virtual bool Is64BitWindows() = 0;
   // Installed physical memory in bytes; left untouched on failure.
   virtual SystemStatus ReadPhysicalMemory(std::uint64_t& bytes) = 0;
 };

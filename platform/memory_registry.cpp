@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/code_page.h"
+#include "platform/lead_bytes.h"
+#include "platform/unicode.h"
 
 namespace quill::platform {
 
@@ -34,7 +36,7 @@ std::u16string Fold(const std::string& ansi) {
   if (ascii) {
     units.assign(ansi.begin(), ansi.end());
   } else {
-    units = Utf8ToUtf16(CurrentHost().AnsiToUtf8(ansi));
+    units = Utf8ToUtf16(AnsiToUtf8(ansi));
   }
   for (char16_t& u : units) {
     if (u >= u'a' && u <= u'z') u = static_cast<char16_t>(u - u'a' + u'A');
@@ -46,20 +48,15 @@ std::u16string Fold(const std::string& ansi) {
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts;
   std::string current;
-  Host& host = CurrentHost();
-  for (size_t i = 0; i < path.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(path[i]);
-    // A trail byte is never below 0x40; a lead byte before such a byte is a broken character on its own.
-    if (host.IsLeadByte(c) && i + 1 < path.size() && static_cast<unsigned char>(path[i + 1]) >= 0x40) {
-      current.push_back(path[i]);
-      current.push_back(path[++i]);
-    } else if (c == '\\') {
+  SystemLeadBytes().ForEachCharacter(path, [&](size_t pos, size_t length) {
+    if (length == 1 && path[pos] == '\\') {
       if (!current.empty()) parts.push_back(current);
       current.clear();
     } else {
-      current.push_back(path[i]);
+      current.append(path, pos, length);
     }
-  }
+    return false;
+  });
   if (!current.empty()) parts.push_back(current);
   return parts;
 }
@@ -96,41 +93,42 @@ class MemoryKey final : public RegistryKey {
  public:
   MemoryKey(std::shared_ptr<Node> node, RegistryViews views) : node_(std::move(node)), views_(views) {}
 
-  bool SubkeyCount(std::uint32_t& count) override {
-    if (node_->deleted) return false;
+  RegistryStatus SubkeyCount(std::uint32_t& count) override {
+    if (node_->deleted) return RegistryStatus{kRegistryKeyDeleted};
     count = static_cast<std::uint32_t>(node_->subkeys.size());
-    return true;
+    return RegistryStatus{};
   }
 
-  bool EnumSubkey(std::uint32_t index, RegistrySubkey& subkey) override {
-    if (node_->deleted || index >= node_->subkeys.size()) return false;
+  RegistryStatus EnumSubkey(std::uint32_t index, RegistrySubkey& subkey) override {
+    if (node_->deleted) return RegistryStatus{kRegistryKeyDeleted};
+    if (index >= node_->subkeys.size()) return RegistryStatus{kRegistryNoMoreItems};
     auto it = node_->subkeys.begin();
     std::advance(it, index);
     subkey.name = it->second->name;
     subkey.lastWriteUnixSeconds = it->second->lastWrite;
-    return true;
+    return RegistryStatus{};
   }
 
-  std::unique_ptr<RegistryKey> OpenSubkey(const std::string& path, std::uint32_t access) override {
-    if (node_->deleted) return nullptr;
+  OpenedKey OpenSubkey(const std::string& path, std::uint32_t access) override {
+    if (node_->deleted) return OpenedKey{nullptr, RegistryStatus{kRegistryKeyDeleted}};
     bool redirect = views_ == RegistryViews::Wow64 && !(access & kKeyWow64_64Key);
     std::shared_ptr<Node> node = Descend(node_, path, redirect);
-    if (!node) return nullptr;
-    return std::make_unique<MemoryKey>(std::move(node), views_);
+    if (!node) return OpenedKey{nullptr, RegistryStatus{kRegistryNotFound}};
+    return OpenedKey{std::make_unique<MemoryKey>(std::move(node), views_), RegistryStatus{}};
   }
 
-  bool ReadValue(const std::string& name, RegistryValue& value) override {
-    if (node_->deleted) return false;
+  RegistryStatus ReadValue(const std::string& name, RegistryValue& value) override {
+    if (node_->deleted) return RegistryStatus{kRegistryKeyDeleted};
     auto it = node_->values.find(Fold(name));
-    if (it == node_->values.end()) return false;
+    if (it == node_->values.end()) return RegistryStatus{kRegistryNotFound};
     value = it->second;
-    return true;
+    return RegistryStatus{};
   }
 
-  bool LastWriteTime(std::int64_t& unixSeconds) override {
-    if (node_->deleted) return false;
+  RegistryStatus LastWriteTime(std::int64_t& unixSeconds) override {
+    if (node_->deleted) return RegistryStatus{kRegistryKeyDeleted};
     unixSeconds = node_->lastWrite;
-    return true;
+    return RegistryStatus{};
   }
 
  private:
@@ -159,7 +157,7 @@ std::pair<std::shared_ptr<Node>, std::string> MemoryRegistry::Resolve(RegistryRo
   return {machine_, path};
 }
 
-std::unique_ptr<RegistryKey> MemoryRegistry::Open(RegistryRoot root, const std::string& path, std::uint32_t access) {
+OpenedKey MemoryRegistry::Open(RegistryRoot root, const std::string& path, std::uint32_t access) {
   auto [start, full] = Resolve(root, path);
   return MemoryKey(start, views_).OpenSubkey(full, access);
 }
@@ -215,23 +213,22 @@ bool MemoryRegistry::DeleteValue(RegistryRoot root, const std::string& path, con
 }
 
 void MemoryRegistry::Import(const RegFile& file, std::int64_t lastWriteUnixSeconds) {
-  Host& host = CurrentHost();
   for (const RegFileKey& key : file.keys) {
-    std::string path = host.Utf8ToAnsi(key.path);
+    std::string path = Utf8ToAnsi(key.path);
     if (key.remove) {
       DeleteKey(key.root, path);
       continue;
     }
     CreateKey(key.root, path, lastWriteUnixSeconds);
     for (const RegFileValue& v : key.values) {
-      std::string name = host.Utf8ToAnsi(v.name);
+      std::string name = Utf8ToAnsi(v.name);
       if (v.remove) {
         DeleteValue(key.root, path, name);
         continue;
       }
       RegistryValue value{v.type, v.data};
       if (v.type == kRegSz || v.type == kRegExpandSz || v.type == kRegMultiSz) {
-        value.data = host.Utf8ToAnsi(v.data);
+        value.data = Utf8ToAnsi(v.data);
         if (!value.data.empty() && value.data.back() != '\0') value.data.push_back('\0');
       }
       SetValue(key.root, path, name, value, lastWriteUnixSeconds);

@@ -41,11 +41,11 @@ class MemoryRegistry final : public Registry {
   bool DeleteValue(RegistryRoot root, const std::string& path, const std::string& name);
 
   // Applies a parsed export. Key paths, value names and text values are converted from UTF-8 to the ANSI code
-  // page (CurrentHost().Utf8ToAnsi) as the A calls return them; a non-empty text value without terminator gets
+  // page (Utf8ToAnsi) as the A calls return them; a non-empty text value without terminator gets
   // one, as RegQueryValueExA adds it.
   void Import(const RegFile& file, std::int64_t lastWriteUnixSeconds);
 
-  std::unique_ptr<RegistryKey> Open(RegistryRoot root, const std::string& path, std::uint32_t access) override;
+  OpenedKey Open(RegistryRoot root, const std::string& path, std::uint32_t access) override;
 
   struct Node;
 

@@ -5,31 +5,14 @@
 #include <iterator>
 #include <optional>
 
-#include "platform/host.h"
+#include "platform/code_page.h"
+#include "platform/unicode.h"
 
 namespace quill::platform {
 namespace {
 
 constexpr char kHeaderVersion5[] = "Windows Registry Editor Version 5.00";
 constexpr char kHeaderRegedit4[] = "REGEDIT4";
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -249,7 +232,7 @@ class Parser {
       if (!HexList(data.substr(colon + 1), value.data)) return false;
       if (IsTextType(value.type)) {
         // Version 5 files list text as UTF-16LE; REGEDIT4 files in the ANSI code page.
-        value.data = wide_ ? Utf16LeToUtf8(value.data) : CurrentHost().AnsiToUtf8(value.data);
+        value.data = wide_ ? Utf16LeToUtf8(value.data) : AnsiToUtf8(value.data);
       }
     } else {
       return Fail("unknown value data");
@@ -267,59 +250,6 @@ class Parser {
 };
 
 }  // namespace
-
-std::string Utf16LeToUtf8(const std::string& bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  size_t units = bytes.size() / 2;
-  auto unit = [&](size_t i) {
-    return static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                 (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-  };
-  for (size_t i = 0; i < units; ++i) {
-    char16_t u = unit(i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
-      char32_t cp = 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
-      AppendUtf8(out, cp);
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      AppendUtf8(out, 0xFFFD);
-    } else {
-      AppendUtf8(out, u);
-    }
-  }
-  return out;
-}
-
-std::u16string Utf8ToUtf16(const std::string& utf8) {
-  std::u16string out;
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
-    size_t extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 4;
-    char32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    bool ok = extra < 4 && i + extra < utf8.size();
-    for (size_t k = 1; ok && k <= extra; ++k) {
-      unsigned char c = static_cast<unsigned char>(utf8[i + k]);
-      ok = (c & 0xC0) == 0x80;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    i += extra + 1;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
-  }
-  return out;
-}
 
 bool ParseRegFile(const std::string& content, RegFile& file, RegFileError& error) {
   file = RegFile{};
@@ -354,7 +284,7 @@ bool ParseRegFile(const std::string& content, RegFile& file, RegFileError& error
     wide = false;
     if (!hasBom) {
       // REGEDIT4 files are written in the ANSI code page.
-      lines = SplitLines(CurrentHost().AnsiToUtf8(text));
+      lines = SplitLines(AnsiToUtf8(text));
     }
   } else if (first != kHeaderVersion5) {
     error.line = lines[header].number;

@@ -44,9 +44,4 @@ bool ParseRegFile(const std::string& content, RegFile& file, RegFileError& error
 // Reads and parses a file from disk.
 bool ReadRegFile(const std::string& path, RegFile& file, RegFileError& error);
 
-// UTF-16LE bytes -> UTF-8. A trailing odd byte is dropped; unpaired surrogates become U+FFFD.
-std::string Utf16LeToUtf8(const std::string& bytes);
-// UTF-8 -> UTF-16 code units; malformed bytes become U+FFFD.
-std::u16string Utf8ToUtf16(const std::string& utf8);
-
 }  // namespace quill::platform

@@ -24,6 +24,19 @@ inline constexpr std::uint32_t kRegDword = 4;
 inline constexpr std::uint32_t kRegMultiSz = 7;
 inline constexpr std::uint32_t kRegQword = 11;
 
+// Result codes of the Win32 registry calls (LONG) that the seam passes on.
+inline constexpr std::int32_t kRegistryOk = 0;              // ERROR_SUCCESS
+inline constexpr std::int32_t kRegistryNotFound = 2;        // ERROR_FILE_NOT_FOUND
+inline constexpr std::int32_t kRegistryNoMoreItems = 259;   // ERROR_NO_MORE_ITEMS
+inline constexpr std::int32_t kRegistryKeyDeleted = 1018;   // ERROR_KEY_DELETED
+
+// The outcome of one registry call: the system's code, kRegistryOk on success.
+struct [[nodiscard]] RegistryStatus {
+  std::int32_t code = kRegistryOk;
+  bool ok() const { return code == kRegistryOk; }
+  explicit operator bool() const { return ok(); }
+};
+
 struct RegistryValue {
   std::uint32_t type = kRegNone;
   std::string data;  // the stored bytes, whole; text values in the ANSI code page, terminator included if stored
@@ -34,24 +47,37 @@ struct RegistrySubkey {
   std::int64_t lastWriteUnixSeconds = 0;  // UTC
 };
 
+class RegistryKey;
+
+// An opened key, or the reason it could not be opened. Tests as true when it holds a key.
+struct [[nodiscard]] OpenedKey {
+  std::unique_ptr<RegistryKey> key;
+  RegistryStatus status;
+
+  explicit operator bool() const { return key != nullptr; }
+  RegistryKey* operator->() const { return key.get(); }
+  RegistryKey& operator*() const { return *key; }
+};
+
+// Every call reports the system's code; on failure the output arguments are left untouched.
 class RegistryKey {
  public:
   virtual ~RegistryKey() = default;
-  virtual bool SubkeyCount(std::uint32_t& count) = 0;
-  // Subkeys by index in the registry's own order; false past the end or on failure.
-  virtual bool EnumSubkey(std::uint32_t index, RegistrySubkey& subkey) = 0;
-  // Opens a subkey (a path relative to this key); null when it cannot be opened.
-  virtual std::unique_ptr<RegistryKey> OpenSubkey(const std::string& path, std::uint32_t access) = 0;
-  // Reads a value of this key ("" names the default value); false when absent or unreadable.
-  virtual bool ReadValue(const std::string& name, RegistryValue& value) = 0;
-  virtual bool LastWriteTime(std::int64_t& unixSeconds) = 0;
+  virtual RegistryStatus SubkeyCount(std::uint32_t& count) = 0;
+  // Subkeys by index in the registry's own order; kRegistryNoMoreItems past the end.
+  virtual RegistryStatus EnumSubkey(std::uint32_t index, RegistrySubkey& subkey) = 0;
+  // Opens a subkey (a path relative to this key).
+  virtual OpenedKey OpenSubkey(const std::string& path, std::uint32_t access) = 0;
+  // Reads a value of this key ("" names the default value); kRegistryNotFound when absent.
+  virtual RegistryStatus ReadValue(const std::string& name, RegistryValue& value) = 0;
+  virtual RegistryStatus LastWriteTime(std::int64_t& unixSeconds) = 0;
 };
 
 class Registry {
  public:
   virtual ~Registry() = default;
-  // Opens root\path with the access mask (view flags included); null when it cannot be opened.
-  virtual std::unique_ptr<RegistryKey> Open(RegistryRoot root, const std::string& path, std::uint32_t access) = 0;
+  // Opens root\path with the access mask (view flags included).
+  virtual OpenedKey Open(RegistryRoot root, const std::string& path, std::uint32_t access) = 0;
 };
 
 }  // namespace quill::platform

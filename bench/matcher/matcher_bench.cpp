@@ -11,11 +11,13 @@
 
 #include "collector/analysis/indexed_matcher.h"
 #include "collector/analysis/keyword_rule.h"
-#include "collector/analysis/lead_byte_table.h"
+#include "platform/lead_bytes.h"
 #include "collector/analysis/reference_matcher.h"
 
 namespace quill::analysis {
 namespace {
+
+using platform::LeadByteTable;
 
 constexpr int kRules = 20000;
 constexpr int kItems = 1000;
@@ -113,7 +115,7 @@ const Workload& Data() {
 }
 
 const LeadByteTable& Gbk() {
-  static const LeadByteTable table = LeadByteTable::Current();
+  static const LeadByteTable table = platform::SystemLeadBytes();
   return table;
 }
 

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "platform/host.h"
 
 namespace quill::analysis {
 
@@ -20,7 +19,7 @@ std::string FormatAnalysisKey(std::uint32_t random1, std::uint32_t random2, std:
   return key;
 }
 
-AnalysisKeyMaker::AnalysisKeyMaker() {
+AnalysisKeyMaker::AnalysisKeyMaker(platform::Clock& clock) : clock_(clock) {
   std::random_device device;
   std::seed_seq seed{device(), device(),
                      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
@@ -32,7 +31,7 @@ std::string AnalysisKeyMaker::Next() {
   const std::uint32_t b = random_();
   const std::uint32_t c = random_();
   const auto ticks = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-  return FormatAnalysisKey(a, b, c, platform::CurrentHost().UnixTimeNow(), ticks);
+  return FormatAnalysisKey(a, b, c, clock_.UnixTimeNow(), ticks);
 }
 
 }  // namespace quill::analysis

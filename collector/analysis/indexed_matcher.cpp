@@ -50,7 +50,8 @@ GroupState AddGroup(const std::vector<std::string>& words, WordIds& ids, std::ve
 
 }  // namespace
 
-IndexedMatcher::IndexedMatcher(const std::vector<CatalogKeywordEntry>& entries, const LeadByteTable& leadBytes)
+IndexedMatcher::IndexedMatcher(const std::vector<CatalogKeywordEntry>& entries,
+                               const platform::LeadByteTable& leadBytes)
     : leadBytes_(leadBytes) {
   codes_.reserve(entries.size());
   for (const CatalogKeywordEntry& entry : entries) codes_.push_back(entry.Code);

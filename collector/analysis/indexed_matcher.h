@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "collector/analysis/keyword_rule.h"
-#include "collector/analysis/lead_byte_table.h"
 #include "collector/analysis/word_automaton.h"
+#include "platform/lead_bytes.h"
 
 namespace quill::analysis {
 
 class IndexedMatcher {
  public:
   IndexedMatcher() = default;
-  IndexedMatcher(const std::vector<CatalogKeywordEntry>& entries, const LeadByteTable& leadBytes);
+  IndexedMatcher(const std::vector<CatalogKeywordEntry>& entries, const platform::LeadByteTable& leadBytes);
 
   std::size_t EntryCount() const { return codes_.size(); }
 
@@ -42,7 +42,7 @@ class IndexedMatcher {
   bool AllHit(WordRange range) const;
   bool AnyHit(WordRange range) const;
 
-  LeadByteTable leadBytes_;
+  platform::LeadByteTable leadBytes_;
   std::vector<std::string> codes_;
   WordAutomaton automaton_;
   std::vector<std::uint32_t> wordPool_;

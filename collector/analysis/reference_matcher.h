@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "collector/analysis/keyword_rule.h"
-#include "collector/analysis/lead_byte_table.h"
+#include "platform/lead_bytes.h"
 
 namespace quill::analysis {
 
 // Whether one rule accepts the subject (see CatalogKeywordEntry).
-bool EntryMatches(const CatalogKeywordEntry& entry, std::string_view subject, const LeadByteTable& leadBytes);
+bool EntryMatches(const CatalogKeywordEntry& entry, std::string_view subject,
+                  const platform::LeadByteTable& leadBytes);
 
 // The Code of the last entry, in list order, that accepts name + "$" + version; "" when none does, when the
 // name is empty or when there are no entries.
 std::string ReferenceMatch(const std::vector<CatalogKeywordEntry>& entries, std::string_view name,
-                           std::string_view version, const LeadByteTable& leadBytes);
+                           std::string_view version, const platform::LeadByteTable& leadBytes);
 
 }  // namespace quill::analysis

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "collector/analysis/lead_byte_table.h"
+#include "platform/lead_bytes.h"
 #include "collector/store/sqlite_owners.h"
 #include "collector/store/work_db.h"
 
@@ -31,7 +31,7 @@ bool SoftwareAnalyzer::LoadKeywords() {
     if (!rule.empty()) entries_.push_back(ParseRuleText(table.Cell(r, 0), rule));
   }
   // The code page is asked once per load: matching then needs no system calls.
-  matcher_ = IndexedMatcher(entries_, LeadByteTable::Current());
+  matcher_ = IndexedMatcher(entries_, platform::SystemLeadBytes());
   return table.Rows() > 0;
 }
 

@@ -27,6 +27,9 @@ struct AnalysisRecord {
 
 class SoftwareAnalyzer {
  public:
+  // The clock gives the time part of new row keys.
+  explicit SoftwareAnalyzer(platform::Clock& clock) : keys_(clock) {}
+
   // Replaces the rules with those of every catalog row with a keyword, in the order the query returns them.
   // True when the query returned at least one row; false also when the store has recorded an error.
   bool LoadKeywords();

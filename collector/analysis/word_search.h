@@ -4,11 +4,11 @@
 // character or ASCII letter, which must not count as an occurrence.
 #include <string_view>
 
-#include "collector/analysis/lead_byte_table.h"
+#include "platform/lead_bytes.h"
 
 namespace quill::analysis {
 
 // True when `word` occurs in `text` starting on a character boundary. An empty word occurs in every text.
-bool WordOccurs(std::string_view text, std::string_view word, const LeadByteTable& leadBytes);
+bool WordOccurs(std::string_view text, std::string_view word, const platform::LeadByteTable& leadBytes);
 
 }  // namespace quill::analysis

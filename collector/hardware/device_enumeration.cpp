@@ -40,7 +40,7 @@ void ForEachSubkey(RegistryKey& parent, Visit visit) {
   for (std::uint32_t i = 0; i < count; ++i) {
     RegistrySubkey subkey;
     if (!parent.EnumSubkey(i, subkey)) continue;
-    std::unique_ptr<RegistryKey> key = parent.OpenSubkey(subkey.name, platform::kKeyRead);
+    platform::OpenedKey key = parent.OpenSubkey(subkey.name, platform::kKeyRead);
     if (key) visit(subkey.name, *key);
   }
 }
@@ -78,7 +78,7 @@ std::string MonitorDriverName(platform::Registry& registry, int position) {
   if (position >= kMonitorClassKeys) return "";
   char path[sizeof kMonitorClassKey + 16];  // room for any int
   std::snprintf(path, sizeof path, kMonitorClassKey, position);
-  std::unique_ptr<RegistryKey> key = registry.Open(platform::RegistryRoot::LocalMachine, path, platform::kKeyRead);
+  platform::OpenedKey key = registry.Open(platform::RegistryRoot::LocalMachine, path, platform::kKeyRead);
   return key ? Trim(ReadText(*key, "DriverDesc")) : "";
 }
 
@@ -87,7 +87,7 @@ std::string MonitorDriverName(platform::Registry& registry, int position) {
 std::vector<DeviceInstance> ReadDeviceInstances(platform::Registry& registry) {
   std::vector<DeviceInstance> devices;
   for (const char* busPath : kBusKeys) {
-    std::unique_ptr<RegistryKey> bus = registry.Open(platform::RegistryRoot::LocalMachine, busPath, platform::kKeyRead);
+    platform::OpenedKey bus = registry.Open(platform::RegistryRoot::LocalMachine, busPath, platform::kKeyRead);
     if (!bus) continue;
     ForEachSubkey(*bus, [&](const std::string& deviceKeyName, RegistryKey& device) {
       ForEachSubkey(device, [&](const std::string&, RegistryKey& instance) {

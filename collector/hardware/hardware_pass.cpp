@@ -42,7 +42,7 @@ std::string DeviceText(const HardwareSources& s, const DeviceList& devices) {
 
 // The categories in the order of the pass, with the progress each adds.
 constexpr Category kCategories[] = {
-    {"SystemVersion", 10, [](const HardwareSources& s, const DeviceList&) { return SystemVersionText(s.machine); }},
+    {"SystemVersion", 10, [](const HardwareSources& s, const DeviceList&) { return SystemVersionText(s.machine, s.system); }},
     {"MainBoard", 10, [](const HardwareSources& s, const DeviceList&) { return BaseBoardText(s.wmi); }},
     {"BIOS", 0, [](const HardwareSources& s, const DeviceList&) { return BiosText(s.registry); }},
     {"CPU", 10, [](const HardwareSources& s, const DeviceList&) { return ProcessorText(s.registry); }},
@@ -62,7 +62,7 @@ class Progress {
   void Advance(int step) {
     position_ += step;
     if (hooks_.progress) hooks_.progress(position_);
-    if (hooks_.sleep) hooks_.sleep(1);
+    hooks_.clock.Sleep(1);
   }
 
  private:
@@ -83,9 +83,9 @@ std::string HardwareTypeCode(const std::string& hardwareType) {
   return "";
 }
 
-bool InsertHardwareRow(const LocalClock& clock, const std::string& unitKey, const std::string& terminalKey,
+bool InsertHardwareRow(platform::Clock& clock, const std::string& unitKey, const std::string& terminalKey,
                        const std::string& hardwareType, const std::string& description) {
-  const platform::LocalTime t = clock();
+  const platform::LocalTime t = clock.Now();
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "%d%02d%02d%02d%02d%02d-", t.year, t.month, t.day, t.hour, t.minute, t.second);
   store::HardwareCheckAccessor table;

@@ -4,10 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/host.h"
+#include "platform/clock.h"
 #include "platform/machine_facts.h"
 #include "platform/network_adapters.h"
 #include "platform/registry.h"
+#include "platform/system_info.h"
 #include "platform/wmi.h"
 
 namespace quill::hardware {
@@ -18,16 +19,14 @@ struct HardwareSources {
   platform::Wmi& wmi;
   platform::NetworkAdapters& adapters;
   platform::MachineFacts& machine;
+  platform::SystemInfo& system;
 };
-
-// The local time, for row keys.
-using LocalClock = std::function<platform::LocalTime()>;
 
 // What the pass needs of its surroundings.
 struct HardwarePassHooks {
-  LocalClock clock;  // required
-  // Called with 1 after each progress step, to give the processor away for a moment (Sleep(1)).
-  std::function<void(unsigned milliseconds)> sleep;
+  // The local time of the row keys; after each progress step the pass gives the processor away for a moment
+  // (Sleep(1)).
+  platform::Clock& clock;
   // The progress from 0 to 100, after each step; the window turns it into the progress bar's position.
   std::function<void(int position)> progress;
 };
@@ -39,7 +38,7 @@ std::string HardwareTypeCode(const std::string& hardwareType);
 // Inserts one row through the hardware accessor: key "%d%02d%02d%02d%02d%02d-%s%s" with the local time read
 // once, the computer key and the category code; the unit and computer keys, the category and its text; the
 // bookkeeping columns empty. The store's answer (false when it refused or failed) is returned.
-bool InsertHardwareRow(const LocalClock& clock, const std::string& unitKey, const std::string& terminalKey,
+bool InsertHardwareRow(platform::Clock& clock, const std::string& unitKey, const std::string& terminalKey,
                        const std::string& hardwareType, const std::string& description);
 
 // Deletes the computer's rows, then inserts the twelve category rows in this order: SystemVersion, MainBoard,

@@ -20,7 +20,7 @@ constexpr char kBiosKey[] = "HARDWARE\\DESCRIPTION\\System\\BIOS";
 constexpr char kFirstProcessorKey[] = "HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0";
 
 // The HARDWARE tree is the same in both registry views.
-std::unique_ptr<platform::RegistryKey> OpenMachineKey(platform::Registry& registry, const char* path) {
+platform::OpenedKey OpenMachineKey(platform::Registry& registry, const char* path) {
   return registry.Open(RegistryRoot::LocalMachine, path, platform::kKeyRead);
 }
 
@@ -93,7 +93,7 @@ std::string WindowsProductName(const platform::WindowsVersion& version) {
   return "Windows";
 }
 
-std::string SystemVersionText(platform::MachineFacts& machine) {
+std::string SystemVersionText(platform::MachineFacts& machine, platform::SystemInfo& system) {
   platform::WindowsVersion version;
   if (!machine.ReadWindowsVersion(version).ok()) return "";
   char numbers[64];
@@ -102,7 +102,7 @@ std::string SystemVersionText(platform::MachineFacts& machine) {
   char build[32];
   std::snprintf(build, sizeof build, "(Build %u)", static_cast<unsigned>(version.build));
   return WindowsProductName(version) + numbers + version.servicePack + build +
-         (machine.Is64BitWindows() ? " (64bit)" : " (32bit)");
+         (system.IsWow64Process() ? " (64bit)" : " (32bit)");
 }
 
 std::string BiosText(platform::Registry& registry) {

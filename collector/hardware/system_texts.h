@@ -5,6 +5,7 @@
 
 #include "platform/machine_facts.h"
 #include "platform/registry.h"
+#include "platform/system_info.h"
 #include "platform/wmi.h"
 
 namespace quill::hardware {
@@ -14,8 +15,9 @@ namespace quill::hardware {
 std::string WindowsProductName(const platform::WindowsVersion& version);
 
 // Product name, " %d.%d %s(Build %d)" with major and minor version, service pack and build, then " (32bit)" or
-// " (64bit)": "Windows 7 6.1 Service Pack 1(Build 7601) (64bit)".
-std::string SystemVersionText(platform::MachineFacts& machine);
+// " (64bit)": "Windows 7 6.1 Service Pack 1(Build 7601) (64bit)". The collector is a 32-bit program, so Windows
+// is 64-bit exactly when it runs under WOW64.
+std::string SystemVersionText(platform::MachineFacts& machine, platform::SystemInfo& system);
 
 // SystemBiosVersion (every string of it) and SystemBiosDate of HARDWARE\DESCRIPTION\System, joined by blanks.
 // Where both are missing, the BIOS subkey's BIOSVendor, BIOSVersion and BIOSReleaseDate, which newer systems

@@ -33,8 +33,9 @@ std::string BuildTerminalKey(platform::Disks& disks, platform::NetworkAdapters& 
   return ComposeTerminalKey(DiskSerialText, std::to_string(number), BuildAdapterList(adapters), fallback);
 }
 
-std::string BuildTerminalKey(platform::Disks& disks, platform::NetworkAdapters& adapters) {
-  return BuildTerminalKey(disks, adapters, store::ProcessorIdText);
+std::string BuildTerminalKey(platform::Disks& disks, platform::NetworkAdapters& adapters,
+                             platform::SystemInfo& system) {
+  return BuildTerminalKey(disks, adapters, [&system] { return store::ProcessorIdText(system); });
 }
 
 }  // namespace quill::hardware

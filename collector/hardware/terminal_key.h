@@ -7,6 +7,7 @@
 
 #include "platform/disks.h"
 #include "platform/network_adapters.h"
+#include "platform/system_info.h"
 
 namespace quill::hardware {
 
@@ -21,10 +22,11 @@ std::string ComposeTerminalKey(std::string_view diskSerialText, std::string_view
                                std::string_view adapterList, const FallbackKeySource& fallback);
 
 // Reads the disk serial (which also sets DiskSerialText and DiskModelText) and the adapter list and composes
-// the key from them; the fallback is the processor identification text. The folded serial number is never
-// empty, so in practice the key always comes from the disk and the adapters.
+// the key from them, with the given fallback or the processor identification text that `system` gives. The
+// folded serial number is never empty, so in practice the key always comes from the disk and the adapters.
 std::string BuildTerminalKey(platform::Disks& disks, platform::NetworkAdapters& adapters,
                              const FallbackKeySource& fallback);
-std::string BuildTerminalKey(platform::Disks& disks, platform::NetworkAdapters& adapters);
+std::string BuildTerminalKey(platform::Disks& disks, platform::NetworkAdapters& adapters,
+                             platform::SystemInfo& system);
 
 }  // namespace quill::hardware

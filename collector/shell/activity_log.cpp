@@ -1,11 +1,16 @@
 #include "collector/shell/activity_log.h"
 
 #include <cstdio>
+#include <utility>
 
-#include "collector/shell/unique_file.h"
+#include "platform/unique_file.h"
 
 namespace quill::shell {
 namespace {
+
+using platform::CloseFile;
+using platform::OpenFile;
+using platform::UniqueFile;
 
 constexpr char kSeparator[] = "-------------------------------------------";
 static_assert(sizeof kSeparator - 1 == 43);
@@ -39,38 +44,36 @@ std::string FormatLogRecord(const platform::LocalTime& time, const std::string& 
   return record;
 }
 
-bool WriteLogTo(const std::string& path, const std::string& message) {
-  platform::Host& host = platform::CurrentHost();
-  const std::string record = FormatLogRecord(host.Now(), message);
+std::string CreateLogFile(platform::TempFiles& tempFiles) {
+  std::string path = tempFiles.Create("Log_");
+  if (path.empty()) return "";
+  UniqueFile file = OpenFile(path, "w+b");
+  if (!file || !CloseFile(file)) return "";
+  return path;
+}
+
+ActivityLog::ActivityLog(std::string path, platform::Clock& clock) : path_(std::move(path)), clock_(clock) {}
+
+void ActivityLog::Write(const std::string& ansiMessage) { (void)TryWrite(ansiMessage); }
+
+bool ActivityLog::TryWrite(const std::string& ansiMessage) {
+  const std::string record = FormatLogRecord(clock_.Now(), ansiMessage);
 
   long size = 0;
   {
-    UniqueFile file = OpenFile(path, "ab");
+    UniqueFile file = OpenFile(path_, "ab");
     if (!file) return false;
     size = SizeOf(file.get());
   }
   // A size that cannot be told is taken as past the limit.
-  if (size < 0 || size > kLogSizeLimit) Truncate(path);
+  if (size < 0 || size > kLogSizeLimit) Truncate(path_);
 
-  host.Sleep(kLogWritePauseMs);
+  clock_.Sleep(kLogWritePauseMs);
 
-  UniqueFile file = OpenFile(path, "ab");
+  UniqueFile file = OpenFile(path_, "ab");
   if (!file) return false;
-  bool written = std::fwrite(record.data(), 1, record.size(), file.get()) == record.size();
+  const bool written = std::fwrite(record.data(), 1, record.size(), file.get()) == record.size();
   return CloseFile(file) && written;
-}
-
-bool WriteLog(const std::string& message) { return WriteLogTo(ProcessSettings().LogFilePath, message); }
-
-bool CreateLogFile(Settings& settings) {
-  settings.LogFilePath = platform::CurrentHost().CreateTempFile("Log_");
-  if (settings.LogFilePath.empty()) return false;
-  UniqueFile file = OpenFile(settings.LogFilePath, "w+b");
-  if (!file) {
-    settings.LogFilePath.clear();
-    return false;
-  }
-  return CloseFile(file);
 }
 
 }  // namespace quill::shell

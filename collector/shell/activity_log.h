@@ -4,8 +4,9 @@
 // closed for every record so that others can read it in between.
 #include <string>
 
-#include "collector/shell/settings.h"
-#include "platform/host.h"
+#include "collector/shell/log_writer.h"
+#include "platform/clock.h"
+#include "platform/temp_files.h"
 
 namespace quill::shell {
 
@@ -17,14 +18,25 @@ inline constexpr unsigned kLogWritePauseMs = 10;
 // The bytes of one record, CR LF line ends included; line feeds inside the message become CR LF as well.
 std::string FormatLogRecord(const platform::LocalTime& time, const std::string& message);
 
-// Appends a record stamped with the current local time to the file at path. False when the file could not be
-// opened or written; callers carry on either way.
-bool WriteLogTo(const std::string& path, const std::string& message);
-// The same for this run's log file (ProcessSettings().LogFilePath).
-bool WriteLog(const std::string& message);
+// Start-up: a new empty file whose name starts with "Log_" in the temporary folder, for this run's log. Its
+// path, or "" (so that nothing gets logged) when no file could be created.
+std::string CreateLogFile(platform::TempFiles& tempFiles);
 
-// Start-up: a new empty "Log_" file in the temporary folder becomes settings.LogFilePath. False (and an empty
-// path, so that nothing gets logged) when no file could be created.
-bool CreateLogFile(Settings& settings);
+class ActivityLog final : public LogWriter {
+ public:
+  // Records go to the file at `path`, stamped with the clock's local time; the clock also makes the pause.
+  ActivityLog(std::string path, platform::Clock& clock);
+
+  // Appends one record; a file that cannot be opened or written is skipped.
+  void Write(const std::string& ansiMessage) override;
+  // The same, telling whether the record reached the file.
+  [[nodiscard]] bool TryWrite(const std::string& ansiMessage);
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  platform::Clock& clock_;
+};
 
 }  // namespace quill::shell

@@ -1,14 +1,28 @@
 #include "collector/shell/config_line_reader.h"
 
 namespace quill::shell {
+namespace {
+
+// Text mode ends the input at this byte (Ctrl-Z), which old editors write at the end of a file.
+constexpr int kCtrlZ = 0x1A;
+
+}  // namespace
 
 // Binary mode, so that the line-end rule below is ours and not the C library's of the build at hand.
-ConfigLineReader::ConfigLineReader(const std::string& path) : file_(OpenFile(path, "rb")) {}
+ConfigLineReader::ConfigLineReader(const std::string& path) : file_(platform::OpenFile(path, "rb")) {}
+
+int ConfigLineReader::ReadByte() {
+  if (ended_) return EOF;
+  const int c = std::getc(file_.get());
+  if (c != kCtrlZ) return c;
+  ended_ = true;
+  return EOF;
+}
 
 int ConfigLineReader::ReadChar() {
-  int c = std::getc(file_.get());
+  const int c = ReadByte();
   if (c != '\r') return c;
-  int next = std::getc(file_.get());
+  const int next = ReadByte();
   if (next == '\n') return '\n';
   if (next != EOF) std::ungetc(next, file_.get());
   return '\r';

@@ -5,10 +5,11 @@
 //  - CR LF counts as a single line feed (also toward the length limit); a lone CR is an ordinary character;
 //  - at most 255 characters per read: the rest of a longer line comes back from the next read;
 //  - a trailing line feed is removed; at end of file the line is empty;
-//  - the value ends at a NUL byte, as the buffer is used as a C string.
+//  - the value ends at a NUL byte, as the buffer is used as a C string;
+//  - a Ctrl-Z byte (0x1A) ends the input, as text mode takes it for the end of the file.
 #include <string>
 
-#include "collector/shell/unique_file.h"
+#include "platform/unique_file.h"
 
 namespace quill::shell {
 
@@ -24,8 +25,10 @@ class ConfigLineReader {
 
  private:
   int ReadChar();
+  int ReadByte();
 
-  UniqueFile file_;
+  platform::UniqueFile file_;
+  bool ended_ = false;  // a Ctrl-Z was read
 };
 
 }  // namespace quill::shell

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "collector/shell/exchange_code_page.h"
 #include "collector/shell/url_parts.h"
 
 namespace quill::shell {
@@ -10,24 +9,29 @@ namespace {
 
 using platform::HttpStage;
 
-std::string FailureNumbered(std::uint32_t systemError) {
+std::string FailureNumbered(const platform::CodePage& codePage, std::uint32_t systemError) {
   // The number is written as the signed 32-bit value of the code.
-  return AnsiFromWide(L"向服务器post失败！错误号：") + std::to_string(static_cast<std::int32_t>(systemError));
+  return codePage.FromWide(L"向服务器post失败！错误号：") + std::to_string(static_cast<std::int32_t>(systemError));
 }
 
-std::string ServerError(std::uint32_t status) { return AnsiFromWide(L"网站服务器错误:") + std::to_string(status); }
+std::string ServerError(const platform::CodePage& codePage, std::uint32_t status) {
+  return codePage.FromWide(L"网站服务器错误:") + std::to_string(status);
+}
 
 }  // namespace
 
-std::string FormBody(const std::string& ansiText) { return "Data=" + Utf8FromAnsi(ansiText); }
+std::string FormBody(const std::string& ansiText, const platform::CodePage& codePage) {
+  return "Data=" + platform::AnsiToUtf8(ansiText, codePage);
+}
 
-bool PostForm(platform::HttpClient& http, LogWriter& log, const std::string& agent, const std::string& url,
-              const std::string& body, std::string& reply, std::string& message) {
-  message = AnsiFromWide(L"提交成功完成！");
+bool PostForm(platform::HttpClient& http, const platform::CodePage& codePage, LogWriter& log,
+              const std::string& agent, const std::string& url, const std::string& body, std::string& reply,
+              std::string& message) {
+  message = codePage.FromWide(L"提交成功完成！");
 
   auto parts = SplitHttpUrl(url);
   if (!parts) {
-    message = url + AnsiFromWide(L"不是有效有网络地址！");
+    message = url + codePage.FromWide(L"不是有效有网络地址！");
     return false;
   }
   log.Write(parts->host + ":" + std::to_string(parts->port));
@@ -38,27 +42,27 @@ bool PostForm(platform::HttpClient& http, LogWriter& log, const std::string& age
     case HttpStage::None:
       break;
     case HttpStage::Connect:
-      message = AnsiFromWide(L"对不起，连接服务器失败！");
+      message = codePage.FromWide(L"对不起，连接服务器失败！");
       return false;
     case HttpStage::OpenRequest:
-      message = AnsiFromWide(L"找不到网络地址") + url;
+      message = codePage.FromWide(L"找不到网络地址") + url;
       return false;
     case HttpStage::StatusQuery:
       // The answer came but its status could not be read: a server error without a number.
-      message = ServerError(0);
+      message = ServerError(codePage, 0);
       return false;
     case HttpStage::BodyRead:
       reply += result.body;
-      message = FailureNumbered(result.systemError);
+      message = FailureNumbered(codePage, result.systemError);
       return false;
     case HttpStage::Session:
     case HttpStage::Send:
-      message = FailureNumbered(result.systemError);
+      message = FailureNumbered(codePage, result.systemError);
       return false;
   }
 
   if (!result.statusRead || result.status < 200 || result.status >= 300) {
-    message = ServerError(result.statusRead ? result.status : 0);
+    message = ServerError(codePage, result.statusRead ? result.status : 0);
     return false;
   }
   reply += result.body;

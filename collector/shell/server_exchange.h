@@ -5,6 +5,7 @@
 
 #include "collector/shell/log_writer.h"
 #include "collector/shell/server_link.h"
+#include "platform/code_page.h"
 #include "platform/http_client.h"
 
 namespace quill::shell {
@@ -15,8 +16,9 @@ inline constexpr char kCollectorAgent[] = "Quillon";
 class ServerExchange final : public ServerLink {
  public:
   // Host and port as configured (the port in decimal digits); paths without their leading "/", such as
-  // "api/Client/Heartbeat". The client and the log must outlive the exchange.
-  ServerExchange(platform::HttpClient& http, LogWriter& log, std::string serverHost, std::string serverPort,
+  // "api/Client/Heartbeat". Texts are sent and logged in `codePage`. The client, the code page and the log must
+  // outlive the exchange.
+  ServerExchange(platform::HttpClient& http, const platform::CodePage& codePage, LogWriter& log, std::string serverHost, std::string serverPort,
                  std::string heartbeatPath, std::string postDataPath, std::string agent = kCollectorAgent);
 
   bool Heartbeat(const std::string& terminalKey) override;
@@ -28,6 +30,7 @@ class ServerExchange final : public ServerLink {
   bool Exchange(const std::string& path, const std::string& ansiText, std::string& reply);
 
   platform::HttpClient& http_;
+  const platform::CodePage& codePage_;
   LogWriter& log_;
   std::string serverHost_;
   std::string serverPort_;

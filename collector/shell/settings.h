@@ -27,7 +27,4 @@ struct Settings {
   std::string MarkerFilePath;
 };
 
-// The one instance of this process.
-Settings& ProcessSettings();
-
 }  // namespace quill::shell

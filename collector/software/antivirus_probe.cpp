@@ -14,7 +14,7 @@ std::string CompactDate(const std::string& date) {
 }
 
 int ProbeAntivirus(const SoftwareSources& sources, SoftwareCollection& collection) {
-  std::unique_ptr<platform::RegistryKey> key =
+  platform::OpenedKey key =
       sources.registry.Open(platform::RegistryRoot::LocalMachine, "SOFTWARE\\rising\\Rav", platform::kKeyRead);
   if (!key) return 0;
   InstalledSoftware record;
@@ -24,7 +24,7 @@ int ProbeAntivirus(const SoftwareSources& sources, SoftwareCollection& collectio
   if (record.InstallPath.empty()) record.InstallPath = ReadText(*key, "IntallLocation");
   std::string date = ReadText(*key, "updatetime");
   std::int64_t written = 0;
-  if (date.empty() && key->LastWriteTime(written)) date = LocalDate(written, kDateDigitsPadded);
+  if (date.empty() && key->LastWriteTime(written)) date = LocalDate(sources.clock, written, kDateDigitsPadded);
   record.InstallDate = CompactDate(date);
   if (!record.Name.empty()) collection.Add(std::move(record));
   return 1;

@@ -8,8 +8,7 @@
 #include "collector/store/identifiers.h"
 #include "collector/store/software_check_accessor.h"
 #include "platform/ansi_text.h"
-#include "platform/host.h"
-#include "platform/text.h"
+#include "platform/code_page.h"
 
 namespace quill::software {
 using platform::ContainsText;
@@ -17,11 +16,11 @@ namespace {
 
 constexpr size_t kMaxOsSerialBytes = 100;
 
-void StoreItem(store::SoftwareCheckAccessor& table, const InstalledSoftware& item, const std::string& computerKey,
-               const std::string& unitKey) {
+void StoreItem(store::SoftwareCheckAccessor& table, platform::SystemInfo& system, const InstalledSoftware& item,
+               const std::string& computerKey, const std::string& unitKey) {
   store::SoftwareCheckRecord& row = table.Current();
   row = store::SoftwareCheckRecord{};
-  row.PK_Units_SoftwareCheck = store::NewGuidText();
+  row.PK_Units_SoftwareCheck = store::NewGuidText(system);
   row.PK_Units = unitKey;
   row.PK_Units_PC = computerKey;
   row.GrabName = item.Name;
@@ -49,57 +48,54 @@ void MatchItem(analysis::SoftwareAnalyzer& analyzer, const InstalledSoftware& it
   if (!pending.CatalogKey.empty()) (void)analyzer.RecordAnalysis();
 }
 
-int Collect(const SoftwareSources& sources, const std::string& computerKey, const std::string& unitKey,
-            const CollectOptions& options) {
-  platform::Host& host = platform::CurrentHost();
-
-  InstalledSoftware system;
-  ProbeOperatingSystem(sources, system);
-  if (system.ProductCode.empty()) {
-    system.ProductCode = hardware::OperatingSystemSerialText(sources.wmi).substr(0, kMaxOsSerialBytes);
+int Collect(const SoftwareSources& sources, platform::SystemInfo& system, const std::string& computerKey,
+            const std::string& unitKey, const CollectOptions& options) {
+  InstalledSoftware os;
+  ProbeOperatingSystem(sources, os);
+  if (os.ProductCode.empty()) {
+    os.ProductCode = hardware::OperatingSystemSerialText(sources.wmi).substr(0, kMaxOsSerialBytes);
   }
 
   store::SoftwareCheckAccessor table;
-  analysis::SoftwareAnalyzer analyzer;
+  analysis::SoftwareAnalyzer analyzer(sources.clock);
 
   if (table.ExistsForComputer(computerKey)) (void)table.DeleteForComputer(computerKey);
   // The operating system is stored whatever its name: it is not subject to the item rules below.
-  StoreItem(table, system, computerKey, unitKey);
+  StoreItem(table, system, os, computerKey, unitKey);
 
   if (options.matchCatalog) {
     if (!analyzer.LoadKeywords()) return 0;
     analyzer.DeleteComputerAnalysis(computerKey);
-    MatchItem(analyzer, system, computerKey, unitKey);
+    MatchItem(analyzer, os, computerKey, unitKey);
   }
 
   SoftwareCollection collection;
   RunSoftwareSources(sources, options.osGenerationCode, collection);
 
-  host.Sleep(1);
+  sources.clock.Sleep(1);
   for (const InstalledSoftware& item : collection.Items()) {
     // Names with "KB" anywhere are updates or patches, never inventory items.
     if (ContainsText(item.Name, "KB")) continue;
     if (item.Name.empty()) continue;
     if (table.ExistsItem(item.Name, unitKey, computerKey)) continue;
-    StoreItem(table, item, computerKey, unitKey);
+    StoreItem(table, system, item, computerKey, unitKey);
     if (options.matchCatalog) MatchItem(analyzer, item, computerKey, unitKey);
-    host.Sleep(10);  // yields the processor between items: the collection blocks the program's only thread
+    sources.clock.Sleep(10);  // yields the processor between items: the collection blocks the program's only thread
   }
   return 1;
 }
 
 }  // namespace
 
-int CollectSoftware(const SoftwareSources& sources, const std::string& computerKey, const std::string& unitKey,
-                    const CollectOptions& options) {
+int CollectSoftware(const SoftwareSources& sources, platform::SystemInfo& system, platform::Notifier& notifier,
+                    const std::string& computerKey, const std::string& unitKey, const CollectOptions& options) {
   try {
-    return Collect(sources, computerKey, unitKey, options);
+    return Collect(sources, system, computerKey, unitKey, options);
   } catch (const std::exception& e) {
     // The error text is in the ANSI code page; shown with an empty caption, and the run counts as done.
-    platform::Host& host = platform::CurrentHost();
     std::string text(e.what());
     if (text.size() > 1024) text.resize(1024);
-    host.ShowMessage(platform::Utf8ToWide(host.AnsiToUtf8(text)), L"");
+    notifier.Notify(platform::AnsiToWide(text), L"");
     return 1;
   }
 }

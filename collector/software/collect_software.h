@@ -4,6 +4,8 @@
 #include <string>
 
 #include "collector/software/software_sources.h"
+#include "platform/notifier.h"
+#include "platform/system_info.h"
 
 namespace quill::software {
 
@@ -17,10 +19,10 @@ struct CollectOptions {
   bool matchCatalog = true;
 };
 
-// Returns 1 when the run went through (also after a failure that was reported to the user), 0 when the
-// catalog has no keyword rules (the software rows are replaced then, the analysis rows are kept).
-// Works on the store's working database, which must be open.
-int CollectSoftware(const SoftwareSources& sources, const std::string& computerKey, const std::string& unitKey,
-                    const CollectOptions& options = {});
+// Returns 1 when the run went through (also after a failure that was told to the user through `notifier`),
+// 0 when the catalog has no keyword rules (the software rows are replaced then, the analysis rows are kept).
+// Row keys are GUIDs of `system`. Works on the store's working database, which must be open.
+int CollectSoftware(const SoftwareSources& sources, platform::SystemInfo& system, platform::Notifier& notifier,
+                    const std::string& computerKey, const std::string& unitKey, const CollectOptions& options = {});
 
 }  // namespace quill::software

@@ -22,12 +22,13 @@ struct OracleHome {
 // The first ORACLE_HOME of the home keys in one view; `opened` tells whether any of them exists.
 OracleHome FindHome(platform::Registry& registry, std::uint32_t access, bool& opened) {
   for (const char* path : kHomeKeys) {
-    std::unique_ptr<platform::RegistryKey> key = registry.Open(platform::RegistryRoot::LocalMachine, path, access);
+    platform::OpenedKey key = registry.Open(platform::RegistryRoot::LocalMachine, path, access);
     if (!key) continue;
     opened = true;
     OracleHome home{ReadText(*key, "ORACLE_HOME"), 0};
     if (home.path.empty()) continue;
-    key->LastWriteTime(home.keyWritten);
+    // A key whose time cannot be read is dated 1970, as the zero it keeps.
+    (void)key->LastWriteTime(home.keyWritten);
     return home;
   }
   return {};
@@ -75,7 +76,7 @@ int ProbeDatabaseServer(const SoftwareSources& sources, SoftwareCollection& coll
     sources.fileVersions.ReadFileVersion(folder + "\\bin\\oracle.exe", record.Version);
     record.InstallPath = home.path;
     NormaliseInstallPath(record.InstallPath);
-    record.InstallDate = LocalDate(home.keyWritten, kDateDigits);
+    record.InstallDate = LocalDate(sources.clock, home.keyWritten, kDateDigits);
     collection.Add(std::move(record));
   }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "collector/software/registry_values.h"
+#include "platform/file_time.h"
 
 namespace quill::software {
 namespace {
@@ -53,7 +54,7 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string HotfixDate(const std::string& installedOn) {
+std::string HotfixDate(const std::string& installedOn, platform::Clock& clock) {
   std::vector<std::string> slashed = Split(installedOn, '/');
   if (slashed.size() == 3) {
     for (const std::string& part : slashed) {
@@ -79,9 +80,7 @@ std::string HotfixDate(const std::string& installedOn) {
       if (digit < 0) return "";
       fileTime = fileTime * 16 + static_cast<std::uint64_t>(digit);
     }
-    // 100-ns steps since 1601-01-01 UTC.
-    std::int64_t unixSeconds = static_cast<std::int64_t>(fileTime / 10000000ULL) - 11644473600LL;
-    return LocalDate(unixSeconds, kDateDigits);
+    return LocalDate(clock, platform::FileTimeToUnixSeconds(fileTime), kDateDigits);
   }
   return "";
 }
@@ -97,7 +96,7 @@ int ProbeHotfixes(const SoftwareSources& sources, SoftwareCollection& collection
     record.Name = Text(object, kDescription) + " for Microsoft Window(" + id + ")";
     record.Publisher = "Microsoft";
     record.MarkAsUpdate();
-    record.InstallDate = HotfixDate(Text(object, kInstalledOn));
+    record.InstallDate = HotfixDate(Text(object, kInstalledOn), sources.clock);
     collection.AppendUnchecked(std::move(record));
   }
   return 1;

@@ -10,7 +10,7 @@ using platform::ContainsText;
 void ProbeOperatingSystem(const SoftwareSources& sources, InstalledSoftware& record) {
   using platform::RegistryRoot;
   const std::uint32_t access = NativeViewAccess(sources);
-  std::unique_ptr<platform::RegistryKey> key =
+  platform::OpenedKey key =
       sources.registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion", access);
   if (!key) return;
 
@@ -18,7 +18,7 @@ void ProbeOperatingSystem(const SoftwareSources& sources, InstalledSoftware& rec
   record.Name = ReadText(*key, "ProductName");
   if (ContainsText(record.Name, "Microsoft Windows XP")) {
     // XP Home and Professional share the product name; the suite tells them apart.
-    std::unique_ptr<platform::RegistryKey> options =
+    platform::OpenedKey options =
         sources.registry.Open(RegistryRoot::LocalMachine, "SYSTEM\\ControlSet003\\Control\\ProductOptions", access);
     if (!options) {
       options = sources.registry.Open(RegistryRoot::LocalMachine, "SYSTEM\\ControlSet001\\Control\\ProductOptions",
@@ -31,7 +31,9 @@ void ProbeOperatingSystem(const SoftwareSources& sources, InstalledSoftware& rec
   NormaliseInstallPath(record.InstallPath);
   std::uint32_t installed = 0;
   // Seconds since 1970; an absent or malformed value leaves the date empty rather than inventing 1970-01-01.
-  if (ReadNumber(*key, "InstallDate", installed)) record.InstallDate = LocalDate(installed, kDateDigitsPadded);
+  if (ReadNumber(*key, "InstallDate", installed)) {
+    record.InstallDate = LocalDate(sources.clock, installed, kDateDigitsPadded);
+  }
   record.ProductCode = ReadText(*key, "ProductId");
 }
 

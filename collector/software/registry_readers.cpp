@@ -4,7 +4,6 @@
 
 #include "collector/software/install_path.h"
 #include "collector/software/registry_values.h"
-#include "platform/host.h"
 
 namespace quill::software {
 namespace {
@@ -23,14 +22,14 @@ constexpr char kSystemUserProductsPath[] =
 // Opens root\path and calls `product(key, subkey)` for every product subkey that opens, in the registry's order.
 template <typename Product>
 int ForEachProduct(Registry& registry, RegistryRoot root, const char* path, std::uint32_t access, Product product) {
-  std::unique_ptr<RegistryKey> parent = registry.Open(root, path, access);
+  platform::OpenedKey parent = registry.Open(root, path, access);
   if (!parent) return 0;
   std::uint32_t count = 0;
   if (!parent->SubkeyCount(count)) return 1;
   for (std::uint32_t i = 0; i < count; ++i) {
     RegistrySubkey subkey;
     if (!parent->EnumSubkey(i, subkey)) continue;
-    std::unique_ptr<RegistryKey> key = parent->OpenSubkey(subkey.name, kKeyRead);
+    platform::OpenedKey key = parent->OpenSubkey(subkey.name, kKeyRead);
     if (!key) continue;
     product(*key, subkey);
   }
@@ -38,9 +37,9 @@ int ForEachProduct(Registry& registry, RegistryRoot root, const char* path, std:
 }
 
 // The date value when it holds text, else the product key's last-write day in local time.
-std::string InstallDate(RegistryKey& key, const RegistrySubkey& subkey, const char* pattern) {
+std::string InstallDate(platform::Clock& clock, RegistryKey& key, const RegistrySubkey& subkey, const char* pattern) {
   std::string date = ReadText(key, "InstallDate");
-  return date.empty() ? LocalDate(subkey.lastWriteUnixSeconds, pattern) : date;
+  return date.empty() ? LocalDate(clock, subkey.lastWriteUnixSeconds, pattern) : date;
 }
 
 bool HasDot(const std::string& version) { return version.find('.') != std::string::npos; }
@@ -72,7 +71,7 @@ int ReadUninstall(const SoftwareSources& sources, std::uint32_t access, Software
                           record.Version = ReadText(key, "DisplayVersion");
                           record.InstallPath = ReadText(key, "InstallLocation");
                           NormaliseInstallPath(record.InstallPath);
-                          record.InstallDate = InstallDate(key, subkey, kDateDigits);
+                          record.InstallDate = InstallDate(sources.clock, key, subkey, kDateDigits);
                           record.UninstallCommand = ReadText(key, "UninstallString");
                           if (ReadText(key, "ParentKeyName") == "OperatingSystem") record.MarkAsUpdate();
                           std::string quiet = ReadText(key, "QuietUninstallString");
@@ -93,11 +92,11 @@ int ReadUserProducts(const SoftwareSources& sources, const char* path, SoftwareC
                           record.Publisher = ReadText(key, "Publisher");
                           record.Version = ReadText(key, "Version");
                           record.InstallPath = ReadText(key, "ProductIcon");
-                          record.InstallDate = InstallDate(key, subkey, kDateDashed);
+                          record.InstallDate = InstallDate(sources.clock, key, subkey, kDateDashed);
                           if (!HasDot(record.Version)) record.Name.clear();
                           std::string trace = ProductTraceLine(record);
                           HandOver(collection, std::move(record));
-                          platform::CurrentHost().DebugOutput(trace);
+                          sources.debugOutput.Write(trace);
                         });
 }
 
@@ -126,7 +125,7 @@ int ReadInstallerProducts(const SoftwareSources& sources, SoftwareCollection& co
                           record.Version = InstallerVersion(key);
                           record.InstallPath = ReadText(key, "ProductIcon");
                           NormaliseInstallPath(record.InstallPath);
-                          record.InstallDate = InstallDate(key, subkey, kDateDigits);
+                          record.InstallDate = InstallDate(sources.clock, key, subkey, kDateDigits);
                           if (!HasDot(record.Version)) record.Name.clear();
                           HandOver(collection, std::move(record));
                         });
@@ -149,14 +148,14 @@ int ReadSystemUserProducts(const SoftwareSources& sources, SoftwareCollection& c
         for (std::uint32_t i = 0; i < count; ++i) {
           RegistrySubkey subkey;
           if (!product.EnumSubkey(i, subkey) || subkey.name != "InstallProperties") continue;
-          std::unique_ptr<RegistryKey> key = product.OpenSubkey(subkey.name, kKeyRead);
+          platform::OpenedKey key = product.OpenSubkey(subkey.name, kKeyRead);
           if (!key) return;
           InstalledSoftware record;
           record.Name = ReadText(*key, "DisplayName");
           record.Publisher = ReadText(*key, "Publisher");
           record.Version = ReadText(*key, "DisplayVersion");
           record.InstallPath = ReadText(*key, "InstallLocation");
-          record.InstallDate = InstallDate(*key, subkey, kDateDigits);
+          record.InstallDate = InstallDate(sources.clock, *key, subkey, kDateDigits);
           HandOver(collection, std::move(record));
           return;
         }

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/host.h"
 
 namespace quill::software {
 
@@ -37,8 +36,8 @@ bool ReadNumber(platform::RegistryKey& key, const std::string& name, std::uint32
   return true;
 }
 
-std::string LocalDate(std::int64_t unixSeconds, const char* pattern) {
-  platform::LocalTime t = platform::CurrentHost().ToLocalTime(unixSeconds);
+std::string LocalDate(platform::Clock& clock, std::int64_t unixSeconds, const char* pattern) {
+  platform::LocalTime t = clock.ToLocalTime(unixSeconds);
   char text[64];
   std::snprintf(text, sizeof text, pattern, t.year, t.month, t.day);
   return text;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/registry.h"
 
 namespace quill::software {
@@ -17,10 +18,11 @@ std::string ReadText(platform::RegistryKey& key, const std::string& name);
 // absent, a text type, or shorter than four bytes.
 bool ReadNumber(platform::RegistryKey& key, const std::string& name, std::uint32_t& number);
 
-// Local calendar date of a UTC time, written with a pattern taking year, month and day.
+// Local calendar date (by the clock's time zone) of a UTC time, written with a pattern taking year, month and
+// day.
 inline constexpr char kDateDigits[] = "%d%02d%02d";
 inline constexpr char kDateDashed[] = "%d-%02d-%02d";
 inline constexpr char kDateDigitsPadded[] = "%4d%02d%02d";
-std::string LocalDate(std::int64_t unixSeconds, const char* pattern);
+std::string LocalDate(platform::Clock& clock, std::int64_t unixSeconds, const char* pattern);
 
 }  // namespace quill::software

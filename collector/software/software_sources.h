@@ -3,6 +3,8 @@
 // system or against an in-memory registry and scripted answers.
 
 #include "collector/software/software_collection.h"
+#include "platform/clock.h"
+#include "platform/debug_output.h"
 #include "platform/file_version.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
@@ -15,6 +17,10 @@ struct SoftwareSources {
   platform::Wmi& wmi;
   platform::Processes& processes;
   platform::FileVersions& fileVersions;
+  // Dates products by their keys' last-write times in local time, and paces the collection.
+  platform::Clock& clock;
+  // Where the per-user readers trace what they found.
+  platform::DebugOutput& debugOutput;
   // True for a 32-bit process on 64-bit Windows (the system's IsWow64Process); picks the registry views.
   bool underWow64 = false;
 };

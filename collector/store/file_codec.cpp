@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "collector/store/file_helpers.h"
+#include "platform/unique_file.h"
 
 namespace quill::store {
 namespace {
@@ -15,13 +15,9 @@ constexpr char kKey[] = "CodeKey-41305276";
 static_assert(sizeof kKey == 16 + 1);
 constexpr unsigned char kZeroChain[16] = {};
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
-
-// Closes explicitly so that a failure to flush the last buffered bytes is seen.
-bool CloseChecked(UniqueFile& file) { return std::fclose(file.release()) == 0; }
+using platform::CloseFile;
+using platform::OpenFile;
+using platform::UniqueFile;
 
 void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -30,7 +26,7 @@ void SetError(std::string* error, std::string text) {
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string* error) {
-  UniqueFile file(std::fopen(path.c_str(), "rb"));
+  UniqueFile file = OpenFile(path, "rb");
   if (!file) {
     SetError(error, "cannot open input file " + Quoted(path));
     return false;
@@ -65,10 +61,10 @@ enum class WriteResult { Written, CannotCreate, CannotWrite };
 
 // Writes all bytes; on failure removes whatever part of the file was written.
 WriteResult WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  UniqueFile file(std::fopen(path.c_str(), "wb"));
+  UniqueFile file = OpenFile(path, "wb");
   if (!file) return WriteResult::CannotCreate;
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
-  const bool closed = CloseChecked(file);
+  const bool closed = CloseFile(file);
   if (written && closed) return WriteResult::Written;
   std::remove(path.c_str());
   return WriteResult::CannotWrite;
@@ -134,17 +130,17 @@ bool TransformFile(const std::string& inPath, const std::string& outPath, CodecD
 }
 
 bool DecodeToTemp(TempDbCopy& copy, const std::string& encryptedPath) {
-  copy.path.clear();
+  if (!copy.Remove()) return false;
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(encryptedPath, bytes, nullptr)) return false;
   if (!TransformBytes(bytes, CodecDirection::Decode)) return false;
-  std::string temp = MakeTempName("Aa_");
-  if (temp.empty()) return false;
-  if (WriteWholeFile(temp, bytes) != WriteResult::Written) {
-    std::remove(temp.c_str());  // the system created it empty; do not leave it behind
+  if (!copy.NewFile()) return false;
+  if (WriteWholeFile(copy.path(), bytes) != WriteResult::Written) {
+    // No decrypted byte stayed on disk: what was written is gone, and the empty file the system created is
+    // removed quietly.
+    std::remove(copy.Release().c_str());
     return false;
   }
-  copy.path = std::move(temp);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "collector/store/rijndael.h"
+#include "collector/store/temp_db_copy.h"
 
 namespace quill::store {
 
@@ -39,15 +40,9 @@ constexpr bool IsReversibleSize(std::size_t size) { return size % 16 != 15; }
 [[nodiscard]] bool TransformFile(const std::string& inPath, const std::string& outPath, CodecDirection direction,
                                  std::string* error);
 
-// Holds the path of the decrypted temporary copy of the database file; empty until DecodeToTemp succeeds.
-struct TempDbCopy {
-  std::string path;
-};
-
-// Decrypts encryptedPath into a new temporary "Aa_" file and stores its path in copy.path. Returns false
-// when the input cannot be read or is shorter than 15 bytes, or the copy cannot be written; then any
-// temporary file it created is removed and copy.path is empty.
-bool DecodeToTemp(TempDbCopy& copy, const std::string& encryptedPath);
+// Decrypts encryptedPath into a new temporary "Aa_" file held by `copy`. Returns false when the input cannot be
+// read or is shorter than 15 bytes, or the copy cannot be written; `copy` then holds no file.
+[[nodiscard]] bool DecodeToTemp(TempDbCopy& copy, const std::string& encryptedPath);
 
 // Encrypts the file at path and writes it back under the same name (the inverse of DecodeToTemp).
 bool EncodeInPlace(const std::string& path);

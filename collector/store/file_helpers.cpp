@@ -1,24 +1,16 @@
 #include "collector/store/file_helpers.h"
 
-#include "platform/host.h"
-
 namespace quill::store {
-namespace {
-std::string g_moduleDirectory;
+
+std::string GetModuleDirectory(platform::SystemInfo& system) { return system.ModuleDirectory(); }
+
+std::string MakeTempName(platform::TempFiles& tempFiles, const std::string& prefix) {
+  return tempFiles.Create(prefix);
 }
 
-std::string GetModuleDirectory() {
-  g_moduleDirectory = platform::CurrentHost().ModuleDirectory();
-  return g_moduleDirectory;
-}
-
-const std::string& ModuleDirectory() { return g_moduleDirectory; }
-
-std::string MakeTempName(const std::string& prefix) { return platform::CurrentHost().CreateTempFile(prefix); }
-
-bool RemoveTempFile(const std::string& path) {
-  if (platform::CurrentHost().TruncateAndDelete(path)) return true;
-  platform::CurrentHost().ShowMessage(L"操作权限不够！", L"系统提示");
+bool RemoveTempFile(platform::TempFiles& tempFiles, platform::Notifier& notifier, const std::string& path) {
+  if (tempFiles.TruncateAndDelete(path)) return true;
+  notifier.Notify(L"操作权限不够！", L"系统提示");
   return false;
 }
 

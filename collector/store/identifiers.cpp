@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
-#include "platform/host.h"
 
 namespace quill::store {
 
-std::string NewGuidText() {
+std::string NewGuidText(platform::SystemInfo& system) {
   static std::string last;
   platform::Guid g;
-  if (!platform::CurrentHost().CreateGuid(g)) return last;
+  if (!system.CreateGuid(g)) return last;
   char text[64];
   std::snprintf(text, sizeof text, "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X",
                 static_cast<unsigned>(g.data1), static_cast<unsigned>(g.data2), static_cast<unsigned>(g.data3),
@@ -18,20 +17,19 @@ std::string NewGuidText() {
   return last;
 }
 
-std::string NewShortGuidText() {
+std::string NewShortGuidText(platform::SystemInfo& system) {
   static std::string last;
   platform::Guid g;
-  if (!platform::CurrentHost().CreateGuid(g)) return last;
+  if (!system.CreateGuid(g)) return last;
   char text[64];
   std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(g.data1));
   last = text;
   return last;
 }
 
-std::string ProcessorIdText() {
-  platform::Host& host = platform::CurrentHost();
-  const platform::CpuIdRegisters leaf1 = host.CpuId(1, 0);
-  const platform::CpuIdRegisters leaf3 = host.CpuId(3, 0);
+std::string ProcessorIdText(platform::SystemInfo& system) {
+  const platform::CpuIdRegisters leaf1 = system.CpuId(1, 0);
+  const platform::CpuIdRegisters leaf3 = system.CpuId(3, 0);
   char text[64];
   std::snprintf(text, sizeof text, "%08x%08x%08x%08x", static_cast<unsigned>(leaf1.edx),
                 static_cast<unsigned>(leaf1.eax), static_cast<unsigned>(leaf3.edx), static_cast<unsigned>(leaf3.eax));

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "collector/store/sqlite_owners.h"
-#include "platform/host.h"
+#include "platform/code_page.h"
 
 namespace quill::store {
 namespace {
@@ -38,7 +38,7 @@ bool HoldsSoundDatabase(sqlite3* file) {
 int LoadOrSave(sqlite3* connection, const std::string& ansiPath, int flag) {
   if (!connection || ansiPath.empty() || (flag != kLoadFromFile && flag != kSaveToFile)) return 0;
   // SQLite takes file names in UTF-8.
-  const std::string utf8Path = platform::CurrentHost().AnsiToUtf8(ansiPath);
+  const std::string utf8Path = platform::AnsiToUtf8(ansiPath);
   if (utf8Path.empty()) return 0;
 
   const bool load = flag == kLoadFromFile;

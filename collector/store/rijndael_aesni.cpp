@@ -101,7 +101,8 @@ void DecryptBlocksAesNi(const KeySchedule& schedule, const std::uint8_t* in, std
 bool HardwareAesAvailable() {
   static const bool available = [] {
     // Processor identification, not an operating-system service: what matters is the real processor, so
-    // this bypasses the host seam (a fake host must never make us execute instructions the CPU lacks).
+    // this bypasses the system-information seam (a fake one must never make us execute instructions the CPU
+    // lacks).
     if (platform::ReadCpuId(0, 0).eax < 1) return false;
     platform::CpuIdRegisters features = platform::ReadCpuId(1, 0);
     const bool aes = (features.ecx >> 25) & 1;

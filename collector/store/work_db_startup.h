@@ -2,12 +2,25 @@
 // Start-up of the working database from the encrypted database file.
 #include <string>
 
+#include "platform/clock.h"
+#include "platform/notifier.h"
+#include "platform/temp_files.h"
+
 namespace quill::store {
 
-// Decrypts the encrypted database file into a temporary copy, opens a fresh working connection (status set
-// from the open) and loads the copy into it, then removes the copy. When nothing could be loaded it tells the
-// user "创建软件运行环境失败！" and returns false; the caller then quits. No decrypted copy is left behind
-// either way.
-bool StartWorkDb(const std::string& encryptedDbPath);
+// What the start-up achieved.
+struct [[nodiscard]] WorkDbStart {
+  // The working connection holds the file's database; false means the program should quit.
+  bool loaded = false;
+  // A decrypted copy that could not be removed (the user was told "操作权限不够！"); "" when none is left.
+  std::string copyLeftBehind;
+};
+
+// Decrypts the encrypted database file into a temporary "Aa_" copy, pauses 50 ms, opens a fresh working
+// connection (status set from the open) and loads the copy into it, indexes the catalog's keys there (in memory
+// only; the analysis looks rows up by them), then removes the copy. When nothing could be loaded it tells the
+// user "创建软件运行环境失败！" (caption "正版软件检查系统").
+WorkDbStart StartWorkDb(const std::string& encryptedDbPath, platform::Clock& clock, platform::TempFiles& tempFiles,
+                        platform::Notifier& notifier);
 
 }  // namespace quill::store

@@ -9,7 +9,6 @@ namespace {
 class NativeMachineFacts final : public MachineFacts {
  public:
   SystemStatus ReadWindowsVersion(WindowsVersion&) override { return {kErrorNotSupported}; }
-  bool Is64BitWindows() override { return false; }
   SystemStatus ReadPhysicalMemory(std::uint64_t& bytes) override {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGE_SIZE);

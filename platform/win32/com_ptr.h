@@ -78,6 +78,7 @@ class ScopedComInitializer {
   ScopedComInitializer& operator=(const ScopedComInitializer&) = delete;
 
   bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
+  HRESULT result() const { return result_; }
 
  private:
   HRESULT result_;

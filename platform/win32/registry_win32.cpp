@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "platform/file_time.h"
 #include "platform/registry.h"
 #include "platform/system_registry.h"
+#include "platform/win32/file_time_win32.h"
 #include "platform/win32/unique_handle.h"
 
 namespace quill::platform {
@@ -17,13 +19,11 @@ constexpr DWORD kNameBufferChars = 512;
 // A value that keeps changing between the size query and the read is given up after this many tries.
 constexpr int kReadAttempts = 8;
 
-std::int64_t UnixSeconds(const FILETIME& ft) {
-  ULARGE_INTEGER t;
-  t.LowPart = ft.dwLowDateTime;
-  t.HighPart = ft.dwHighDateTime;
-  // FILETIME counts 100-ns steps since 1601-01-01 (UTC).
-  return static_cast<std::int64_t>(t.QuadPart / 10000000ULL) - 11644473600LL;
-}
+std::int64_t UnixSeconds(const FILETIME& ft) { return FileTimeToUnixSeconds(win32::FileTimeTicks(ft)); }
+
+RegistryStatus Status(LONG code) { return RegistryStatus{static_cast<std::int32_t>(code)}; }
+
+OpenedKey OpenBelow(HKEY parent, const std::string& path, std::uint32_t access);
 
 HKEY RootHandle(RegistryRoot root) {
   switch (root) {
@@ -39,17 +39,15 @@ class Win32Key final : public RegistryKey {
  public:
   explicit Win32Key(UniqueHkey key) : key_(std::move(key)) {}
 
-  bool SubkeyCount(std::uint32_t& count) override {
+  RegistryStatus SubkeyCount(std::uint32_t& count) override {
     DWORD n = 0;
-    if (RegQueryInfoKeyA(key_.get(), nullptr, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, nullptr) != ERROR_SUCCESS) {
-      return false;
-    }
-    count = n;
-    return true;
+    const LONG rc = RegQueryInfoKeyA(key_.get(), nullptr, nullptr, nullptr, &n, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr);
+    if (rc == ERROR_SUCCESS) count = n;
+    return Status(rc);
   }
 
-  bool EnumSubkey(std::uint32_t index, RegistrySubkey& subkey) override {
+  RegistryStatus EnumSubkey(std::uint32_t index, RegistrySubkey& subkey) override {
     std::string name(kNameBufferChars, '\0');
     for (;;) {
       DWORD length = static_cast<DWORD>(name.size());
@@ -59,26 +57,24 @@ class Win32Key final : public RegistryKey {
         name.resize(name.size() * 2);
         continue;
       }
-      if (rc != ERROR_SUCCESS) return false;
+      if (rc != ERROR_SUCCESS) return Status(rc);
       name.resize(length);
       subkey.name = name;
       subkey.lastWriteUnixSeconds = UnixSeconds(written);
-      return true;
+      return Status(rc);
     }
   }
 
-  std::unique_ptr<RegistryKey> OpenSubkey(const std::string& path, std::uint32_t access) override {
-    UniqueHkey sub;
-    if (RegOpenKeyExA(key_.get(), path.c_str(), 0, access, sub.put()) != ERROR_SUCCESS) return nullptr;
-    return std::make_unique<Win32Key>(std::move(sub));
+  OpenedKey OpenSubkey(const std::string& path, std::uint32_t access) override {
+    return OpenBelow(key_.get(), path, access);
   }
 
-  bool ReadValue(const std::string& name, RegistryValue& value) override {
+  RegistryStatus ReadValue(const std::string& name, RegistryValue& value) override {
     // The whole value: ask for its size, then read; grow when it has grown in between.
     DWORD type = REG_NONE;
     DWORD size = 0;
     LONG rc = RegQueryValueExA(key_.get(), name.c_str(), nullptr, &type, nullptr, &size);
-    if (rc != ERROR_SUCCESS) return false;
+    if (rc != ERROR_SUCCESS) return Status(rc);
     std::string data;
     for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
       // One spare byte: the A call may add a terminator to text stored without one.
@@ -89,34 +85,37 @@ class Win32Key final : public RegistryKey {
         data.resize(got <= data.size() ? got : data.size());
         value.type = type;
         value.data = std::move(data);
-        return true;
+        return Status(rc);
       }
-      if (rc != ERROR_MORE_DATA) return false;
+      if (rc != ERROR_MORE_DATA) return Status(rc);
       size = got > size ? got : size * 2 + 16;
     }
-    return false;
+    return Status(ERROR_MORE_DATA);
   }
 
-  bool LastWriteTime(std::int64_t& unixSeconds) override {
+  RegistryStatus LastWriteTime(std::int64_t& unixSeconds) override {
     FILETIME written{};
-    if (RegQueryInfoKeyA(key_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                         nullptr, &written) != ERROR_SUCCESS) {
-      return false;
-    }
-    unixSeconds = UnixSeconds(written);
-    return true;
+    const LONG rc = RegQueryInfoKeyA(key_.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr, nullptr, nullptr, &written);
+    if (rc == ERROR_SUCCESS) unixSeconds = UnixSeconds(written);
+    return Status(rc);
   }
 
  private:
   UniqueHkey key_;
 };
 
+OpenedKey OpenBelow(HKEY parent, const std::string& path, std::uint32_t access) {
+  UniqueHkey key;
+  const LONG rc = RegOpenKeyExA(parent, path.c_str(), 0, access, key.put());
+  if (rc != ERROR_SUCCESS) return OpenedKey{nullptr, Status(rc)};
+  return OpenedKey{std::make_unique<Win32Key>(std::move(key)), Status(rc)};
+}
+
 class Win32Registry final : public Registry {
  public:
-  std::unique_ptr<RegistryKey> Open(RegistryRoot root, const std::string& path, std::uint32_t access) override {
-    UniqueHkey key;
-    if (RegOpenKeyExA(RootHandle(root), path.c_str(), 0, access, key.put()) != ERROR_SUCCESS) return nullptr;
-    return std::make_unique<Win32Key>(std::move(key));
+  OpenedKey Open(RegistryRoot root, const std::string& path, std::uint32_t access) override {
+    return OpenBelow(RootHandle(root), path, access);
   }
 };
 

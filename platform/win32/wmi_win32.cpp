@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/system_wmi.h"
 #include "platform/win32/com_ptr.h"
 
@@ -18,22 +19,9 @@ using win32::ScopedComInitializer;
 using win32::UniqueBstr;
 using win32::UniqueVariant;
 
-std::wstring AnsiToWide(const std::string& ansi) {
-  if (ansi.empty()) return {};
-  int n = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-  std::wstring out(n > 0 ? n : 0, L'\0');
-  if (n > 0) MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), out.data(), n);
-  return out;
-}
+WmiStatus Status(HRESULT hr) { return WmiStatus{static_cast<std::int32_t>(hr)}; }
 
-std::string BstrToAnsi(BSTR text) {
-  int length = static_cast<int>(SysStringLen(text));
-  if (length == 0) return {};
-  int n = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string out(n > 0 ? n : 0, '\0');
-  if (n > 0) WideCharToMultiByte(CP_ACP, 0, text, length, out.data(), n, nullptr, nullptr);
-  return out;
-}
+std::string BstrToAnsi(BSTR text) { return WideToAnsi(std::wstring_view(text, SysStringLen(text))); }
 
 bool FileExists(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());
@@ -128,40 +116,32 @@ WmiObject ReadObject(IWbemClassObject& object, const std::vector<std::wstring>& 
 
 class Win32Wmi final : public Wmi {
  public:
-  bool Query(const std::string& wmiNamespace, const std::string& query, const std::vector<std::string>& properties,
-             std::vector<WmiObject>& results) override {
-    if (!WmiPresent()) return false;
+  WmiStatus Query(const std::string& wmiNamespace, const std::string& query,
+                  const std::vector<std::string>& properties, std::vector<WmiObject>& results) override {
+    if (!WmiPresent()) return WmiStatus{kWmiUnavailable};
     ScopedComInitializer com;  // declared first: every COM object below is released before COM is left
-    if (!com.usable()) return false;
-    // Default process-wide security. When the process (or an earlier COM call) has set it already the call
-    // answers RPC_E_TOO_LATE; either way the proxy blanket below decides for the calls made here.
-    CoInitializeSecurity(nullptr, -1, nullptr, nullptr, RPC_C_AUTHN_LEVEL_DEFAULT, RPC_C_IMP_LEVEL_IMPERSONATE,
-                         nullptr, EOAC_NONE, nullptr);
+    if (!com.usable()) return Status(com.result());
 
     ComPtr<IWbemLocator> locator;
-    if (FAILED(CoCreateInstance(CLSID_WbemLocator, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&locator)))) {
-      return false;
-    }
+    HRESULT hr = CoCreateInstance(CLSID_WbemLocator, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&locator));
+    if (FAILED(hr)) return Status(hr);
     UniqueBstr resource(AnsiToWide(wmiNamespace));
+    if (!resource) return Status(E_OUTOFMEMORY);
     ComPtr<IWbemServices> services;
-    if (!resource ||
-        FAILED(locator->ConnectServer(resource.get(), nullptr, nullptr, nullptr, 0, nullptr, nullptr, &services))) {
-      return false;
-    }
+    hr = locator->ConnectServer(resource.get(), nullptr, nullptr, nullptr, 0, nullptr, nullptr, &services);
+    if (FAILED(hr)) return Status(hr);
     // The connection must impersonate the caller, or the WMI service refuses most classes.
-    if (FAILED(CoSetProxyBlanket(services.Get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr, RPC_C_AUTHN_LEVEL_CALL,
-                                 RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE))) {
-      return false;
-    }
+    hr = CoSetProxyBlanket(services.Get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr, RPC_C_AUTHN_LEVEL_CALL,
+                           RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE);
+    if (FAILED(hr)) return Status(hr);
 
     UniqueBstr language(L"WQL");
     UniqueBstr text(AnsiToWide(query));
+    if (!language || !text) return Status(E_OUTOFMEMORY);
     ComPtr<IEnumWbemClassObject> objects;
-    if (!language || !text ||
-        FAILED(services->ExecQuery(language.get(), text.get(), WBEM_FLAG_FORWARD_ONLY | WBEM_FLAG_RETURN_IMMEDIATELY,
-                                   nullptr, &objects))) {
-      return false;
-    }
+    hr = services->ExecQuery(language.get(), text.get(), WBEM_FLAG_FORWARD_ONLY | WBEM_FLAG_RETURN_IMMEDIATELY,
+                             nullptr, &objects);
+    if (FAILED(hr)) return Status(hr);
 
     std::vector<std::wstring> names;
     names.reserve(properties.size());
@@ -172,13 +152,13 @@ class Win32Wmi final : public Wmi {
       ComPtr<IWbemClassObject> object;
       ULONG returned = 0;
       // Returning immediately defers errors of the query (an unknown class, say) to the first Next.
-      HRESULT hr = objects->Next(WBEM_INFINITE, 1, &object, &returned);
-      if (FAILED(hr)) return false;
+      hr = objects->Next(WBEM_INFINITE, 1, &object, &returned);
+      if (FAILED(hr)) return Status(hr);
       if (returned == 0 || !object) break;
       found.push_back(ReadObject(*object.Get(), names));
     }
     results = std::move(found);
-    return true;
+    return Status(S_OK);
   }
 };
 

@@ -1,44 +1,26 @@
 #include "tools/quillctl/catalog_store.h"
 
-#include "collector/store/file_codec.h"
-#include "collector/store/load_or_save.h"
 #include "collector/store/schema.h"
 #include "collector/store/work_db.h"
-#include "platform/host.h"
+#include "collector/store/work_db_startup.h"
+#include "platform/clock.h"
+#include "platform/temp_files.h"
 #include "tools/quillctl/tool_error.h"
 
 namespace quill::tools {
-namespace {
 
-// Removes the decrypted copy whatever happens: a plain copy of the catalog must not stay in the temp folder.
-class DecodedCopy {
- public:
-  ~DecodedCopy() {
-    if (!copy.path.empty()) platform::CurrentHost().TruncateAndDelete(copy.path);
-  }
-  store::TempDbCopy copy;
-};
-
-void OpenWorkDbOrThrow() {
-  if (store::OpenWorkDb() != 0) throw ToolError("cannot open an in-memory database");
-}
-
-}  // namespace
-
-void OpenCatalogStore(const std::string& catalogPath) {
+void OpenCatalogStore(const std::string& catalogPath, platform::Notifier& notifier) {
   if (!FileExists(catalogPath)) throw ToolError(catalogPath + ": no such file");
-  DecodedCopy decoded;
-  if (!store::DecodeToTemp(decoded.copy, catalogPath)) {
-    throw ToolError(catalogPath + ": cannot decrypt (unreadable or shorter than 15 bytes)");
+  const store::WorkDbStart start =
+      store::StartWorkDb(catalogPath, platform::SystemClock(), platform::SystemTempFiles(), notifier);
+  if (!start.copyLeftBehind.empty()) {
+    throw ToolError("the decrypted copy of " + catalogPath + " could not be removed: delete " + start.copyLeftBehind);
   }
-  OpenWorkDbOrThrow();
-  if (store::LoadOrSave(store::WorkDb(), decoded.copy.path, store::kLoadFromFile) != 1) {
-    throw ToolError(catalogPath + ": not an encrypted catalog (decrypts to no sound database)");
-  }
+  if (!start.loaded) throw ToolError(catalogPath + ": not an encrypted catalog (decrypts to no sound database)");
 }
 
 void OpenEmptyStore() {
-  OpenWorkDbOrThrow();
+  if (store::OpenWorkDb() != 0) throw ToolError("cannot open an in-memory database");
   if (!store::CreateSchema(store::WorkDb())) throw ToolError("cannot create the store's tables in memory");
 }
 

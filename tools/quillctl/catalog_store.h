@@ -3,10 +3,14 @@
 // one, as an empty store holding the seven tables.
 #include <string>
 
+#include "platform/notifier.h"
+
 namespace quill::tools {
 
-// Throws ToolError when the file cannot be read, decrypted or loaded.
-void OpenCatalogStore(const std::string& catalogPath);
+// Starts the working database from the catalog as the collector does. What the collector would show the user
+// goes to `notifier`; throws ToolError when the file is missing or gives no database, or when its decrypted
+// copy could not be removed from the temporary folder.
+void OpenCatalogStore(const std::string& catalogPath, platform::Notifier& notifier);
 void OpenEmptyStore();
 
 }  // namespace quill::tools

@@ -9,16 +9,17 @@
 #include "collector/hardware/terminal_key.h"
 #include "collector/store/hardware_check_accessor.h"
 #include "collector/store/work_db.h"
+#include "platform/absent_seams.h"
+#include "platform/clock.h"
 #include "platform/disks.h"
-#include "platform/host.h"
 #include "platform/machine_facts.h"
 #include "platform/memory_registry.h"
 #include "platform/network_adapters.h"
+#include "platform/system_info.h"
 #include "platform/system_registry.h"
 #include "platform/system_wmi.h"
 #include "tools/quillctl/catalog_store.h"
 #include "tools/quillctl/hardware_output.h"
-#include "tools/quillctl/offline_sources.h"
 #include "tools/quillctl/registry_export.h"
 #include "tools/quillctl/terminal_text.h"
 #include "tools/quillctl/tool_error.h"
@@ -26,14 +27,8 @@
 namespace quill::tools {
 namespace {
 
-// The pass's clock and pauses are the host's; nobody watches its progress here.
-hardware::HardwarePassHooks HostHooks() {
-  return {[] { return platform::CurrentHost().Now(); }, [](unsigned ms) { platform::CurrentHost().Sleep(ms); },
-          nullptr};
-}
-
 std::string ComposedKey(platform::Disks& disks, platform::NetworkAdapters& adapters) {
-  std::string key = hardware::BuildTerminalKey(disks, adapters);
+  std::string key = hardware::BuildTerminalKey(disks, adapters, platform::SystemInformation());
   if (key.empty()) throw ToolError("no computer key can be composed for this computer");
   return key;
 }
@@ -46,10 +41,12 @@ int HardwareCommand(const HardwareOptions& options) {
   OpenEmptyStore();
   const std::string unitKey = FromTerminal(options.unitKey);
 
-  NoWmi noWmi;
-  NoDisks noDisks;
-  NoNetworkAdapters noAdapters;
-  NoMachineFacts noMachine;
+  // An export is all there is to an offline inspection: WMI, the disks, the adapters and the machine facts
+  // answer nothing rather than describe the machine the tool happens to run on.
+  platform::NoWmi noWmi;
+  platform::NoDisks noDisks;
+  platform::NoNetworkAdapters noAdapters;
+  platform::NoMachineFacts noMachine;
   std::unique_ptr<platform::MemoryRegistry> exported;
   const bool offline = !options.registryPath.empty();
   if (offline) exported = LoadRegistryExport(options.registryPath);
@@ -61,11 +58,13 @@ int HardwareCommand(const HardwareOptions& options) {
       offline ? static_cast<platform::Wmi&>(noWmi) : platform::SystemWmi(),
       adapters,
       offline ? static_cast<platform::MachineFacts&>(noMachine) : platform::SystemMachineFacts(),
+      platform::SystemInformation(),
   };
   const std::string computerKey =
       options.computerKey ? FromTerminal(*options.computerKey) : ComposedKey(disks, adapters);
 
-  hardware::CollectHardware(sources, computerKey, unitKey, HostHooks());
+  // Nobody watches the progress here.
+  hardware::CollectHardware(sources, computerKey, unitKey, {platform::SystemClock(), nullptr});
   if (store::WorkDbStatus() != 0) {
     throw ToolError("the store recorded an error (SQLite code " + std::to_string(store::WorkDbStatus()) + ")");
   }

@@ -9,15 +9,14 @@
 #include "collector/store/software_check_accessor.h"
 #include "collector/store/sqlite_owners.h"
 #include "collector/store/work_db.h"
-#include "platform/file_version.h"
-#include "platform/host.h"
+#include "platform/absent_seams.h"
+#include "platform/clock.h"
 #include "platform/memory_registry.h"
-#include "platform/processes.h"
+#include "platform/system_info.h"
 #include "platform/system_registry.h"
 #include "platform/system_wmi.h"
 #include "tools/quillctl/catalog_store.h"
 #include "tools/quillctl/inventory_output.h"
-#include "tools/quillctl/offline_sources.h"
 #include "tools/quillctl/registry_export.h"
 #include "tools/quillctl/terminal_text.h"
 #include "tools/quillctl/tool_error.h"
@@ -37,19 +36,22 @@ std::vector<AnalysisRow> ReadAnalysisRows() {
 
 }  // namespace
 
-int InventoryCommand(const InventoryOptions& options) {
+int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifier) {
   if (options.catalogPath.empty()) {
     OpenEmptyStore();
   } else {
-    OpenCatalogStore(options.catalogPath);
+    OpenCatalogStore(options.catalogPath, notifier);
   }
 
   const std::string unitKey = FromTerminal(options.unitKey);
   const std::string computerKey = FromTerminal(options.computerKey);
 
-  NoWmi noWmi;
-  NoProcesses noProcesses;
-  NoFileVersions noFileVersions;
+  // An export is all there is to an offline inspection: WMI, the process list and file versions answer
+  // nothing rather than describe the machine the tool happens to run on.
+  platform::NoWmi noWmi;
+  platform::NoProcesses noProcesses;
+  platform::NoFileVersions noFileVersions;
+  platform::SystemInfo& system = platform::SystemInformation();
   std::unique_ptr<platform::MemoryRegistry> exported;
   const bool offline = !options.registryPath.empty();
   if (offline) exported = LoadRegistryExport(options.registryPath);
@@ -59,11 +61,13 @@ int InventoryCommand(const InventoryOptions& options) {
       offline ? static_cast<platform::Wmi&>(noWmi) : platform::SystemWmi(),
       offline ? static_cast<platform::Processes&>(noProcesses) : platform::SystemProcesses(),
       offline ? static_cast<platform::FileVersions&>(noFileVersions) : platform::SystemFileVersions(),
-      offline ? exported->Views() == platform::RegistryViews::Wow64 : platform::CurrentHost().IsWow64Process(),
+      platform::SystemClock(),
+      platform::SystemDebugOutput(),
+      offline ? exported->Views() == platform::RegistryViews::Wow64 : system.IsWow64Process(),
   };
   software::CollectOptions collect;
   collect.matchCatalog = !options.catalogPath.empty();
-  if (software::CollectSoftware(sources, computerKey, unitKey, collect) == 0) {
+  if (software::CollectSoftware(sources, system, notifier, computerKey, unitKey, collect) == 0) {
     std::fprintf(stderr, "quillctl: the catalog has no keyword rules: like the collector, the inventory stopped "
                          "after the operating-system record\n");
   }

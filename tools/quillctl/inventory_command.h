@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/notifier.h"
+
 namespace quill::tools {
 
 struct InventoryOptions {
@@ -13,6 +15,6 @@ struct InventoryOptions {
 
 // Runs the software collection as the collector's run cycle does, into a fresh in-memory store, and prints
 // the stored software rows and the analysis rows.
-int InventoryCommand(const InventoryOptions& options);
+int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifier);
 
 }  // namespace quill::tools

@@ -4,16 +4,20 @@
 #include <cstdio>
 #include <string>
 
+#include "tools/quillctl/com_session.h"
 #include "tools/quillctl/hardware_command.h"
 #include "tools/quillctl/inventory_command.h"
 #include "tools/quillctl/match_command.h"
 #include "tools/quillctl/store_file_commands.h"
+#include "tools/quillctl/stderr_notifier.h"
 #include "tools/quillctl/terminal_text.h"
 #include "tools/quillctl/tool_error.h"
 
 using namespace quill::tools;
 
 int main(int argc, char** argv) {
+  ComSession com;
+  StderrNotifier notifier;
   CLI::App app{"quillctl - prepare and inspect the collector's catalog file (Quillbase.Dll)"};
   app.require_subcommand(1);
   app.set_help_all_flag("--help-all", "Print the help of every command");
@@ -40,7 +44,7 @@ int main(int argc, char** argv) {
   match->add_option("NAME", name, "Software name as found on a computer")->required();
   match->add_option("VERSION", version, "Version as found (may be empty)");
   match->footer("Prints the code of the matching rule and exits 0, or prints nothing and exits 1.");
-  match->callback([&] { exitCode = MatchCommand(catalog, name, version); });
+  match->callback([&] { exitCode = MatchCommand(catalog, name, version, notifier); });
 
   InventoryOptions inventoryOptions;
   auto* inventory = app.add_subcommand(
@@ -51,7 +55,7 @@ int main(int argc, char** argv) {
   inventory->add_option("--unit", inventoryOptions.unitKey, "Organisation unit key (PK_Units)");
   inventory->add_option("--computer", inventoryOptions.computerKey, "Computer key (PK_Units_PC)");
   inventory->add_flag("--tsv", inventoryOptions.tsv, "Tab-separated UTF-8 output for scripts");
-  inventory->callback([&] { exitCode = InventoryCommand(inventoryOptions); });
+  inventory->callback([&] { exitCode = InventoryCommand(inventoryOptions, notifier); });
 
   HardwareOptions hardwareOptions;
   std::string hardwareComputer;

@@ -1,6 +1,6 @@
 #include "tools/quillctl/row_output.h"
 
-#include "platform/host.h"
+#include "platform/code_page.h"
 #include "tools/quillctl/terminal_text.h"
 
 namespace quill::tools {
@@ -24,12 +24,11 @@ std::string EscapeTsvField(const std::string& utf8) {
 }  // namespace
 
 void AppendTsvLine(std::string& out, std::initializer_list<const std::string*> ansiFields) {
-  platform::Host& host = platform::CurrentHost();
   bool first = true;
   for (const std::string* field : ansiFields) {
     if (!first) out.push_back('\t');
     first = false;
-    out += EscapeTsvField(host.AnsiToUtf8(*field));
+    out += EscapeTsvField(platform::AnsiToUtf8(*field));
   }
   out.push_back('\n');
 }

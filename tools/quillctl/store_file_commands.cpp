@@ -6,7 +6,7 @@
 
 #include "collector/store/file_codec.h"
 #include "collector/store/schema.h"
-#include "platform/host.h"
+#include "platform/code_page.h"
 #include "tools/quillctl/tool_error.h"
 
 namespace quill::tools {
@@ -22,7 +22,7 @@ void Transform(const std::string& in, const std::string& out, store::CodecDirect
 void CreateStore(const std::string& path) {
   if (FileExists(path)) throw ToolError(path + ": already exists, not overwritten");
   // SQLite takes UTF-8 file names; our arguments are in the ANSI code page.
-  std::string utf8 = platform::CurrentHost().AnsiToUtf8(path);
+  std::string utf8 = platform::AnsiToUtf8(path);
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(utf8.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   bool ok = rc == SQLITE_OK && store::CreateSchema(raw);

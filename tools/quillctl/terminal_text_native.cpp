@@ -1,10 +1,10 @@
-#include "platform/host.h"
+#include "platform/code_page.h"
 #include "tools/quillctl/terminal_text.h"
 
 namespace quill::tools {
 
-std::string FromTerminal(const std::string& text) { return platform::CurrentHost().Utf8ToAnsi(text); }
-std::string ToTerminal(const std::string& ansi) { return platform::CurrentHost().AnsiToUtf8(ansi); }
+std::string FromTerminal(const std::string& text) { return platform::Utf8ToAnsi(text); }
+std::string ToTerminal(const std::string& ansi) { return platform::AnsiToUtf8(ansi); }
 void UseBinaryStdout() {}
 
 }  // namespace quill::tools

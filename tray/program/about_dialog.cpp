@@ -1,5 +1,6 @@
 #include "tray/program/about_dialog.h"
 
+#include "platform/win32/modal_dialog.h"
 #include "resource_ids.h"
 #include "tray/program/white_background.h"
 
@@ -7,18 +8,8 @@ namespace quill::trayprogram {
 namespace {
 
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG:
-      return TRUE;
-    case WM_COMMAND:
-      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-        EndDialog(dialog, LOWORD(wParam));
-        return TRUE;
-      }
-      return FALSE;
-    default:
-      return WhiteBackground(message, wParam);
-  }
+  if (message == WM_INITDIALOG || platform::win32::EndOnOkOrCancel(dialog, message, wParam)) return TRUE;
+  return WhiteBackground(message, wParam);
 }
 
 }  // namespace

@@ -8,20 +8,12 @@
 namespace quill::trayprogram {
 namespace {
 
-// The edit box's text in the system ANSI code page: the bytes the digest is taken of.
-std::string PasswordText(HWND dialog) {
+// The edit box's text as typed.
+std::wstring PasswordText(HWND dialog) {
   HWND edit = GetDlgItem(dialog, IDC_PASSWORD);
-  std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-  wide.resize(static_cast<std::size_t>(GetWindowTextW(edit, wide.data(), static_cast<int>(wide.size()))));
-  std::string ansi;
-  if (!wide.empty()) {
-    const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    ansi.resize(static_cast<std::size_t>(n));
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(), n, nullptr, nullptr);
-  }
-  SecureZeroMemory(wide.data(), wide.size() * sizeof(wchar_t));
-  return ansi;
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -33,9 +25,9 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK) {
         auto* check = reinterpret_cast<tray::ExitPasswordCheck*>(GetWindowLongPtrW(dialog, DWLP_USER));
-        std::string password = PasswordText(dialog);
+        std::wstring password = PasswordText(dialog);
         const tray::ExitCheck outcome = check->Check(password);
-        SecureZeroMemory(password.data(), password.size());
+        SecureZeroMemory(password.data(), password.size() * sizeof(wchar_t));
         if (outcome == tray::ExitCheck::Accepted) EndDialog(dialog, IDOK);
         return TRUE;
       }

@@ -4,9 +4,11 @@ with a white keyhole, for the program that guards the collector's exit. Standard
 committed beside this script, so the build does not run it. Run it again after changing the drawing."""
 import math
 import os
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "scripts"))
+from resource_images import write_icon  # noqa: E402
 
 TEAL = (0x0E, 0x7C, 0x86)
 DARK = (0x08, 0x4B, 0x52)
@@ -37,53 +39,5 @@ def shield(u, v):
     return colour
 
 
-def render(size, samples=4):
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            acc = [0.0, 0.0, 0.0]
-            covered = 0
-            for sy in range(samples):
-                for sx in range(samples):
-                    c = shield((x + (sx + 0.5) / samples) / size, (y + (sy + 0.5) / samples) / size)
-                    if c is not None:
-                        covered += 1
-                        for i in range(3):
-                            acc[i] += c[i]
-            if covered:
-                row.append(tuple(round(a / covered) for a in acc) + (round(255 * covered / samples ** 2),))
-            else:
-                row.append((0, 0, 0, 0))
-        rows.append(row)
-    return rows
-
-
-def icon_image(size):
-    rows = render(size)
-    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
-    stride = ((size + 31) // 32) * 4
-    mask = bytearray()
-    for row in reversed(rows):
-        bits = bytearray(stride)
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bits
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
-    return header + pixels + bytes(mask)
-
-
-def write_icon(path, sizes):
-    images = [icon_image(s) for s in sizes]
-    out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for size, image in zip(sizes, images):
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
-        offset += len(image)
-    with open(path, "wb") as f:
-        f.write(out + b"".join(images))
-
-
 if __name__ == "__main__":
-    write_icon(os.path.join(HERE, "quilltray.ico"), [16, 32, 48])
+    write_icon(os.path.join(HERE, "quilltray.ico"), [16, 32, 48], shield)

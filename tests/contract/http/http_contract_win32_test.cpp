@@ -192,7 +192,7 @@ TEST_F(HttpContract, AClosedPortCannotBeReached) {
 TEST_F(HttpContract, HeartbeatAndUploadOverWinInet) {
   quill::testing::RecordingLogWriter log;
   const std::string port = std::to_string(peer.port);
-  shell::ServerExchange exchange(*http, log, "127.0.0.1", port, "say/1", "say/1003");
+  shell::ServerExchange exchange(*http, platform::SystemCodePage(), log, "127.0.0.1", port, "say/1", "say/1003");
   EXPECT_TRUE(exchange.Heartbeat("KEY"));
   EXPECT_TRUE(exchange.Upload("KEY$$"));
   ASSERT_EQ(log.lines.size(), 6u);
@@ -200,7 +200,8 @@ TEST_F(HttpContract, HeartbeatAndUploadOverWinInet) {
   EXPECT_EQ(log.lines[2].substr(0, 2), "1:");
   EXPECT_EQ(log.lines[5].substr(0, 5), "1003:");
 
-  shell::ServerExchange down(*http, log, "127.0.0.1", std::to_string(peer.closedPort), "say/1", "say/1000");
+  shell::ServerExchange down(*http, platform::SystemCodePage(), log, "127.0.0.1", std::to_string(peer.closedPort),
+                             "say/1", "say/1000");
   log.lines.clear();
   EXPECT_FALSE(down.Heartbeat("KEY"));
   ASSERT_EQ(log.lines.size(), 3u);

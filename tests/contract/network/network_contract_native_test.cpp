@@ -23,7 +23,6 @@ TEST(NativeMachineFacts, NoWindowsVersionAndLinuxMemory) {
   WindowsVersion version{9, 9, 9, "kept", true};
   EXPECT_EQ(SystemMachineFacts().ReadWindowsVersion(version).code, kErrorNotSupported);
   EXPECT_EQ(version.servicePack, "kept");
-  EXPECT_FALSE(SystemMachineFacts().Is64BitWindows());
   std::uint64_t bytes = 0;
   ASSERT_TRUE(SystemMachineFacts().ReadPhysicalMemory(bytes).ok());
   EXPECT_EQ(bytes, static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * static_cast<std::uint64_t>(sysconf(_SC_PAGE_SIZE)));

@@ -179,10 +179,7 @@ TEST(Win32MachineFacts, VersionAsTheRegistryRecordsIt) {
   EXPECT_EQ(version.build, static_cast<std::uint32_t>(std::strtoul(build, nullptr, 10)));
 }
 
-TEST(Win32MachineFacts, BitnessAndMemory) {
-  BOOL wow = FALSE;
-  ASSERT_TRUE(IsWow64Process(GetCurrentProcess(), &wow));
-  EXPECT_EQ(SystemMachineFacts().Is64BitWindows(), wow != FALSE) << "a 32-bit program";
+TEST(Win32MachineFacts, Memory) {
   std::uint64_t bytes = 0;
   ASSERT_TRUE(SystemMachineFacts().ReadPhysicalMemory(bytes).ok());
   EXPECT_GT(bytes, 64ull * 1024 * 1024);

@@ -7,6 +7,7 @@
 namespace quill::testing {
 
 using platform::kKeyRead;
+using platform::OpenedKey;
 using platform::kKeyWow64_32Key;
 using platform::kKeyWow64_64Key;
 using platform::RegistryKey;
@@ -33,7 +34,7 @@ std::string Text(RegistryKey& key, const char* name) {
   return value.data.substr(0, value.data.find('\0'));
 }
 
-std::string ViewSeen(std::unique_ptr<RegistryKey> key) { return key ? Text(*key, "View") : "(no key)"; }
+std::string ViewSeen(OpenedKey key) { return key ? Text(*key, "View") : "(no key)"; }
 
 TEST_P(RegistryContract, ViewsOfA32BitProgramOn64BitWindows) {
   platform::Registry& registry = Registry();
@@ -44,15 +45,15 @@ TEST_P(RegistryContract, ViewsOfA32BitProgramOn64BitWindows) {
         << std::hex << access;
   }
   EXPECT_EQ(ViewSeen(registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\Wow6432Node\\QuillContract", kKeyRead)), "32");
-  std::unique_ptr<RegistryKey> machine = registry.Open(RegistryRoot::LocalMachine, "", kKeyRead);
+  OpenedKey machine = registry.Open(RegistryRoot::LocalMachine, "", kKeyRead);
   ASSERT_TRUE(machine);
   EXPECT_EQ(ViewSeen(machine->OpenSubkey("SOFTWARE\\QuillContract", kKeyRead)), "32");
   EXPECT_EQ(ViewSeen(machine->OpenSubkey("SOFTWARE\\QuillContract", kKeyRead | kKeyWow64_64Key)), "64");
   // Below SOFTWARE a key opened in the 64-bit view keeps its subkeys' plain opens in that view.
-  std::unique_ptr<RegistryKey> uninstall = registry.Open(
+  OpenedKey uninstall = registry.Open(
       RegistryRoot::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion", kKeyRead | kKeyWow64_64Key);
   ASSERT_TRUE(uninstall);
-  std::unique_ptr<RegistryKey> shared = uninstall->OpenSubkey("Uninstall\\QuillShared", kKeyRead);
+  OpenedKey shared = uninstall->OpenSubkey("Uninstall\\QuillShared", kKeyRead);
   ASSERT_TRUE(shared);
   EXPECT_EQ(Text(*shared, "DisplayVersion"), "1.0 (64-bit)");
 }
@@ -60,21 +61,24 @@ TEST_P(RegistryContract, ViewsOfA32BitProgramOn64BitWindows) {
 TEST_P(RegistryContract, ClassesRootIsTheMachinesSharedClassesKey) {
   platform::Registry& registry = Registry();
   for (std::uint32_t access : {kKeyRead, kKeyRead | kKeyWow64_64Key}) {
-    std::unique_ptr<RegistryKey> viaRoot = registry.Open(RegistryRoot::ClassesRoot, "QuillContractClass", access);
-    std::unique_ptr<RegistryKey> viaMachine =
+    OpenedKey viaRoot = registry.Open(RegistryRoot::ClassesRoot, "QuillContractClass", access);
+    OpenedKey viaMachine =
         registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\Classes\\QuillContractClass", access);
     ASSERT_TRUE(viaRoot && viaMachine) << std::hex << access;
     EXPECT_EQ(Text(*viaRoot, "Where"), "classes");
     EXPECT_EQ(Text(*viaMachine, "Where"), "classes");
   }
-  std::unique_ptr<RegistryKey> user = registry.Open(RegistryRoot::CurrentUser, "Software\\QuillContract", kKeyRead);
+  OpenedKey user = registry.Open(RegistryRoot::CurrentUser, "Software\\QuillContract", kKeyRead);
   ASSERT_TRUE(user);
   EXPECT_EQ(Text(*user, "Who"), "user");
-  EXPECT_FALSE(registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\QuillContract\\NoSuchKey", kKeyRead));
+  const platform::OpenedKey missing =
+      registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\QuillContract\\NoSuchKey", kKeyRead);
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.status.code, platform::kRegistryNotFound);
 }
 
 TEST_P(RegistryContract, ValuesReadWholeAsTheACallsGiveThem) {
-  std::unique_ptr<RegistryKey> key =
+  OpenedKey key =
       Registry().Open(RegistryRoot::LocalMachine, "SOFTWARE\\QuillContract\\Values", kKeyRead | kKeyWow64_64Key);
   ASSERT_TRUE(key);
   struct Case {
@@ -104,12 +108,16 @@ TEST_P(RegistryContract, ValuesReadWholeAsTheACallsGiveThem) {
     EXPECT_EQ(value.type, c.type) << c.name;
     EXPECT_EQ(value.data, c.data) << c.name;
   }
+  // A value that is not there reads as ERROR_FILE_NOT_FOUND and leaves the output alone.
   RegistryValue value{platform::kRegDword, "kept"};
-  EXPECT_FALSE(key->ReadValue("NoSuchValue", value));
+  const platform::RegistryStatus missing = key->ReadValue("NoSuchValue", value);
+  EXPECT_EQ(missing.code, platform::kRegistryNotFound);
+  EXPECT_EQ(value.type, platform::kRegDword);
+  EXPECT_EQ(value.data, "kept");
 }
 
 TEST_P(RegistryContract, SubkeysInTheRegistrysOrderWithTheirLastWriteTimes) {
-  std::unique_ptr<RegistryKey> key =
+  OpenedKey key =
       Registry().Open(RegistryRoot::LocalMachine, "SOFTWARE\\QuillContract\\Order", kKeyRead | kKeyWow64_64Key);
   ASSERT_TRUE(key);
   std::uint32_t count = 0;
@@ -119,7 +127,7 @@ TEST_P(RegistryContract, SubkeysInTheRegistrysOrderWithTheirLastWriteTimes) {
   platform::RegistrySubkey subkey;
   for (std::uint32_t i = 0; key->EnumSubkey(i, subkey); ++i) {
     names.push_back(subkey.name);
-    std::unique_ptr<RegistryKey> child = key->OpenSubkey(subkey.name, kKeyRead);
+    OpenedKey child = key->OpenSubkey(subkey.name, kKeyRead);
     ASSERT_TRUE(child) << subkey.name;
     std::int64_t written = 0;
     ASSERT_TRUE(child->LastWriteTime(written));
@@ -127,7 +135,10 @@ TEST_P(RegistryContract, SubkeysInTheRegistrysOrderWithTheirLastWriteTimes) {
     EXPECT_GT(written, 0) << subkey.name;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"A", "a0", "b", "B2", "c", "Z", "{1}", "\xD6\xD0\xCE\xC4"}));
-  EXPECT_FALSE(key->EnumSubkey(count, subkey));
+  platform::RegistrySubkey kept{"kept", 7};
+  EXPECT_EQ(key->EnumSubkey(count, kept).code, platform::kRegistryNoMoreItems);
+  EXPECT_EQ(kept.name, "kept");
+  EXPECT_EQ(kept.lastWriteUnixSeconds, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, RegistryContract, ::testing::Values(RegistryBackend{"Memory", FixtureMemoryRegistry}),

@@ -8,6 +8,7 @@
 #include "platform/file_version.h"
 #include "platform/memory_registry.h"
 #include "platform/processes.h"
+#include "platform/system_info.h"
 #include "platform/system_registry.h"
 #include "registry_contract.h"
 #include "test_support.h"
@@ -35,18 +36,18 @@ std::vector<software::InstalledSoftware> FixtureProducts(const software::Softwar
 }
 
 TEST(RealRegistryReaders, GiveTheCollectionOfTheMemoryRegistryInWow64Mode) {
-  ASSERT_TRUE(platform::SystemHost().IsWow64Process()) << "the tests run as a 32-bit program on 64-bit Wine";
-  TestHost host;
-  host.wow64 = true;
-  platform::ScopedHostOverride useHost(host);
+  ASSERT_TRUE(platform::SystemInformation().IsWow64Process()) << "the tests run as a 32-bit program on 64-bit Wine";
+  FakeClock clock;
+  RecordingDebugOutput debug;
   ScriptedWmi wmi;
   FixedProcesses processes;
   FixedFileVersions versions;
 
   software::SoftwareCollection fromMemory;
-  software::RunSoftwareSources({FixtureMemoryRegistry(), wmi, processes, versions, true}, 0, fromMemory);
+  software::RunSoftwareSources({FixtureMemoryRegistry(), wmi, processes, versions, clock, debug, true}, 0, fromMemory);
   software::SoftwareCollection fromWin32;
-  software::RunSoftwareSources({platform::SystemRegistry(), wmi, processes, versions, true}, 0, fromWin32);
+  software::RunSoftwareSources({platform::SystemRegistry(), wmi, processes, versions, clock, debug, true}, 0,
+                               fromWin32);
 
   std::vector<software::InstalledSoftware> expected = FixtureProducts(fromMemory);
   std::vector<software::InstalledSoftware> actual = FixtureProducts(fromWin32);

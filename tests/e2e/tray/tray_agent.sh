@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Quilltray.exe under Wine with a display (xvfb-run; the notification area needs one), code page 936, in an
-# install folder whose name holds a blank, beside a stand-in Quillon.exe. traydriver.exe finds, reads and
-# presses the windows; a loopback Python peer plays the management server's password check.
+# install folder whose name holds a blank, beside a stand-in Quillon.exe. quilldriver.exe finds, reads and
+# presses the windows; the collector's loopback peer (collector_peer.py) plays the management server's
+# password check.
 #  - the tray starts the collector ("<dir>Quillon.exe" /AutoExec) and shows its icon; a killed collector is
 #    back after the next watch tick (the tick's timer message is posted); a running one is not started again;
 #    a "quillon.exe" does not count as the collector;
@@ -13,17 +14,24 @@
 #  - every request is "Data=" + 32 lower-case hex digits, the MD5 of the typed GBK bytes;
 #  - with the native build's quill-server present, a wrong and the right password against it as well.
 #  - the version resource and the about box carry the project's version.
-# It leaves screenshots of the password dialog and the menu in BUILD_DIR/artifacts/tray.
-# Usage: tray_agent.sh QUILLTRAY.EXE STANDIN.EXE TRAYDRIVER.EXE BUILD_DIR VERSION [QUILL_SERVER]
+# It leaves screenshots of the menu and the password dialog in BUILD_DIR/artifacts/tray, taken from the
+# frame buffer that Xvfb keeps in a file.
+# Usage: tray_agent.sh QUILLTRAY.EXE STANDIN.EXE QUILLDRIVER.EXE BUILD_DIR VERSION [QUILL_SERVER]
 set -euo pipefail
 
-if [ -z "${QUILL_TRAY_UNDER_XVFB:-}" ]; then
+if [ -z "${QUILL_TRAY_SCREEN:-}" ]; then
   if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "SKIP: xvfb-run is not installed (package xvfb)"
     exit 77
   fi
-  export QUILL_TRAY_UNDER_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+  screen_dir=$(cd "$4" && pwd)/tray-e2e-screen
+  rm -rf "$screen_dir"
+  mkdir -p "$screen_dir"
+  export QUILL_TRAY_SCREEN=$screen_dir/Xvfb_screen0
+  status=0
+  xvfb-run -a -s "-screen 0 1024x768x24 -fbdir $screen_dir -nolisten tcp" bash "$0" "$@" || status=$?
+  rm -rf "$screen_dir"
+  exit "$status"
 fi
 
 tray_exe=$1
@@ -63,10 +71,10 @@ fail() {
 }
 ok() { echo "ok: $*"; }
 drive() { "$runner" "$driver" "$@"; }
+source "$here/../window_steps.sh"
 
-# Message numbers.
-WM_COMMAND=0x0111 WM_SYSCOMMAND=0x0112 WM_TIMER=0x0113 WM_KEYDOWN=0x0100 VK_DOWN=0x28 VK_RETURN=0x0D
-NOTIFY_CALLBACK=0x0464 WM_RBUTTONDOWN=0x0204
+# The icon's click message (WM_USER+100) and the identifiers of the tray's resources.
+NOTIFY_CALLBACK=WM_USER+100 ICON_ID=128 VK_DOWN=0x28 VK_RETURN=0x0D
 IDOK=1 IDCANCEL=2 IDC_PASSWORD=1000 IDC_ABOUT_VERSION=1003 ID_TRAY_EXIT=32771 IDM_ABOUTBOX=16
 
 # start_tray: starts Quilltray.exe in the background; the launcher's pid (which becomes the Windows
@@ -76,30 +84,16 @@ start_tray() {
   tray=$!
   launched+=("$tray")
 }
-# finish PID EXPECTED SECONDS: the process ends by itself in time with the expected exit code.
-finish() {
-  local pid=$1 expected=$2 limit=$(($3 * 10)) waited=0 code=0
-  while kill -0 "$pid" 2>/dev/null; do
-    [ "$waited" -lt "$limit" ] || fail "process $pid still runs after $3 s"
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  wait "$pid" || code=$?
-  [ "$code" -eq "$expected" ] || fail "exit code $code, expected $expected"
-}
 # main_window: the hwnd of the running tray's hidden main window.
 main_window() {
-  local found
-  found=$(drive window daderudu --hidden --timeout 30000) || fail "no hidden main window \"daderudu\""
-  echo "${found%% *}"
+  drive wait-window --title daderudu --class '#32770' --visible 0 --timeout 30000 ||
+    fail "no hidden main window \"daderudu\""
 }
 # box TEXT [TIMEOUT_MS]: a message box captioned "daderudu" with exactly this text appears; it is pressed.
-box() {
-  local got
-  got=$(drive message-box --timeout "${2:-15000}") || fail "no message box (expected \"$1\")"
-  [ "$got" = "daderudu"$'\n'"$1" ] || fail "message box: got [$got], expected [daderudu / $1]"
-}
-collectors() { drive count Quillon.exe | tr -d '\r'; }
+box() { expect_box daderudu "$1" "${2:-15000}"; }
+# count NAME: how many processes of exactly this executable name run ("quillon.exe" is another program).
+count() { { drive processes "$1" --case exact || true; } | wc -l; }
+collectors() { count Quillon.exe; }
 # wait_collectors N: within 15 s exactly N processes named Quillon.exe run.
 wait_collectors() {
   local n
@@ -119,23 +113,25 @@ wait_starts() {
   done
   fail "the collector was started $(standin_log | wc -l) times, expected $1"
 }
-icons() { drive tray-icons | tr -d '\r'; }
+icons() { drive tray-icons; }
 # password_dialog: waits for the visible exit-password dialog and gives its hwnd.
 password_dialog() {
-  local found
-  found=$(drive window "输入退出密码" --visible --timeout 15000) || fail "no password dialog \"输入退出密码\""
-  echo "${found%% *}"
+  drive wait-window --title "输入退出密码" --visible 1 --timeout 15000 || fail "no password dialog \"输入退出密码\""
 }
 # try_password DIALOG TEXT: types the text into the masked edit box and presses OK.
 try_password() {
-  drive set-text "$1" "$IDC_PASSWORD" "$2" || fail "cannot type into the password box"
-  drive click "$1" "$IDOK" || fail "cannot press OK"
+  drive set-text --hwnd "$1" "$IDC_PASSWORD" "$2" || fail "cannot type into the password box"
+  drive click --hwnd "$1" "$IDOK" || fail "cannot press OK"
 }
-still_open() { drive window "输入退出密码" --visible --timeout 0 > /dev/null || fail "the password dialog closed"; }
-# shot NAME [HWND]: the screen (or the window) as BUILD_DIR/artifacts/tray/NAME.png.
+still_open() {
+  drive wait-window --title "输入退出密码" --visible 1 --timeout 0 > /dev/null || fail "the password dialog closed"
+}
+# closes HWND: the window goes within 10 s.
+closes() { drive wait-closed --hwnd "$1" || fail "window $1 stays"; }
+# shot NAME: the screen as BUILD_DIR/artifacts/tray/NAME.png, once what was asked for has been drawn.
 shot() {
-  drive shot "$work/$1.bmp" ${2:+"$2"} || fail "no screenshot"
-  python3 "$here/bmp_to_png.py" "$work/$1.bmp" "$artifacts/$1.png"
+  sleep 1
+  python3 "$here/xwd_to_png.py" "$QUILL_TRAY_SCREEN" "$artifacts/$1.png" || fail "no screenshot"
 }
 digest_of() { printf '%s' "$1" | iconv -f UTF-8 -t GBK | openssl dgst -md5 -r | cut -d' ' -f1; }
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
@@ -164,52 +160,51 @@ finish "$tray" 0 20
 [ "$(main_window)" = "$main" ] && kill -0 "$first" || fail "the first tray is gone"
 ok "a second tray says it is running and ends with code 0; the first keeps running"
 
-drive kill Quillon.exe
+drive kill Quillon.exe --case exact
 wait_collectors 0
-drive post "$main" $WM_TIMER 1
+drive post --hwnd "$main" WM_TIMER 1
 wait_collectors 1
 wait_starts 2
 ok "a killed collector is back after the watch tick"
-drive post "$main" $WM_TIMER 1
+drive post --hwnd "$main" WM_TIMER 1
 sleep 2
 [ "$(collectors)" = 1 ] && [ "$(standin_log | wc -l)" = 2 ] ||
   fail "a tick with the collector running started another: $(standin_log)"
 ok "a tick with the collector running starts nothing"
 
-drive kill Quillon.exe
+drive kill Quillon.exe --case exact
 "$runner" "$work/other/quillon.exe" /AutoExec > /dev/null 2>&1 &
 launched+=("$!")
-for _ in $(seq 150); do [ "$(drive count quillon.exe | tr -d '\r')" = 1 ] && break; sleep 0.1; done
-[ "$(drive count quillon.exe | tr -d '\r')" = 1 ] || fail "the lower-case stand-in did not start"
-drive post "$main" $WM_TIMER 1
+for _ in $(seq 150); do [ "$(count quillon.exe)" = 1 ] && break; sleep 0.1; done
+[ "$(count quillon.exe)" = 1 ] || fail "the lower-case stand-in did not start"
+drive post --hwnd "$main" WM_TIMER 1
 wait_collectors 1
 wait_starts 3
-drive kill quillon.exe
+drive kill quillon.exe --case exact
 ok "a \"quillon.exe\" does not count as the collector"
 
-[ "$(drive version "$install/Quilltray.exe")" = "$version.0" ] ||
-  fail "file version $(drive version "$install/Quilltray.exe"), expected $version.0"
-drive post "$main" $WM_SYSCOMMAND $IDM_ABOUTBOX
-about=$(drive window "关于 Quilltray" --visible --timeout 15000) || fail "no about box"
-[ "$(drive text "${about%% *}" $IDC_ABOUT_VERSION)" = "Quilltray $version" ] ||
-  fail "about box: [$(drive text "${about%% *}" $IDC_ABOUT_VERSION)], expected [Quilltray $version]"
-drive click "${about%% *}" $IDOK
-drive gone "${about%% *}" || fail "the about box stays"
+file_version=$(drive file-version "$install/Quilltray.exe") || fail "no version resource"
+[ "$file_version" = "$version.0" ] || fail "file version $file_version, expected $version.0"
+drive post --hwnd "$main" WM_SYSCOMMAND $IDM_ABOUTBOX
+about=$(drive wait-window --title "关于 Quilltray" --visible 1 --timeout 15000) || fail "no about box"
+about_version=$(drive controls --hwnd "$about" | awk -F'\t' -v id=$IDC_ABOUT_VERSION '$1 == id { print $5 }')
+[ "$about_version" = "Quilltray $version" ] || fail "about box: [$about_version], expected [Quilltray $version]"
+drive click --hwnd "$about" $IDOK
+closes "$about"
 ok "the about item opens \"关于 Quilltray\" with the version $version, also in the version resource"
 
-drive post "$main" $NOTIFY_CALLBACK 128 $WM_RBUTTONDOWN
-menu=$(drive menu --timeout 15000) || fail "no popup menu on a click on the icon"
-menu=$(echo "$menu" | tr -d '\r')
+drive post --hwnd "$main" $NOTIFY_CALLBACK $ICON_ID WM_RBUTTONDOWN
+menu=$(drive wait-window --class '#32768' --visible 1 --timeout 15000) || fail "no popup menu on a click on the icon"
 shot tray-menu
-drive post "$menu" $WM_KEYDOWN $VK_DOWN
-drive post "$menu" $WM_KEYDOWN $VK_RETURN
+drive post --hwnd "$menu" WM_KEYDOWN $VK_DOWN
+drive post --hwnd "$menu" WM_KEYDOWN $VK_RETURN
 dialog=$(password_dialog)
 ok "the icon's menu item opens the password dialog"
 try_password "$dialog" "secret"
 box "软件检查工具管理端无法访问，请联系技术支持！"
 still_open
-drive click "$dialog" $IDCANCEL
-drive gone "$dialog" || fail "Cancel does not close the password dialog"
+drive click --hwnd "$dialog" $IDCANCEL
+closes "$dialog"
 kill -0 "$first" && [ "$(collectors)" = 1 ] || fail "Cancel ended something"
 ok "a closed port: the server is unreachable, the dialog stays; Cancel changes nothing"
 
@@ -218,17 +213,23 @@ wait "$first" || true
 [ "$(collectors)" = 1 ] || fail "ending the tray otherwise ended the collector"
 ok "a tray ended otherwise leaves the collector running"
 
-# --- Round 2: the password peer.
+# --- Round 2: the loopback management server.
 password="退出密码"
-python3 "$here/password_peer.py" --ready-file "$work/peer.port" --mode-file "$work/peer.mode" \
-  --log-file "$work/peer.log" --password "$password" --lifetime 550 &
+peer=$work/peer
+mkdir -p "$peer"
+python3 "$here/../collector_peer.py" "$peer" --password "$password" --lifetime 550 &
 launched+=("$!")
-for _ in $(seq 100); do [ -s "$work/peer.port" ] && break; sleep 0.1; done
-[ -s "$work/peer.port" ] || fail "the password peer did not start"
-touch "$work/peer.log"
-set_server "$(cat "$work/peer.port")"
-mode() { printf '%s' "$1" > "$work/peer.mode"; }
-requests() { wc -l < "$work/peer.log"; }
+for _ in $(seq 100); do [ -s "$peer/port" ] && break; sleep 0.1; done
+[ -s "$peer/port" ] || fail "the loopback server did not start"
+set_server "$(cat "$peer/port")"
+mode() { printf '%s' "$1" > "$peer/password.mode"; }
+requests() { find "$peer/requests" -type f ! -name '*.tmp' | wc -l; }
+# bodies: the body of every request, in order, one a line.
+bodies() {
+  python3 -c 'import sys
+for name in sorted(sys.argv[1:]):
+    print(open(name, "rb").read().partition(b"\r\n\r\n")[2].decode("latin-1"))' "$peer"/requests/*-password
+}
 
 start_tray
 main=$(main_window)
@@ -237,9 +238,9 @@ wait_starts 4
   fail "the restarted tray's start of the running collector: $(standin_log | tail -n 1)"
 ok "a new tray's start finds the collector running (it refuses itself)"
 
-drive post "$main" $WM_COMMAND $ID_TRAY_EXIT
+drive post --hwnd "$main" WM_COMMAND $ID_TRAY_EXIT
 dialog=$(password_dialog)
-drive click "$dialog" $IDOK
+drive click --hwnd "$dialog" $IDOK
 box "请输入退出密码"
 still_open
 [ "$(requests)" = 0 ] || fail "an empty password was sent"
@@ -263,21 +264,20 @@ still_open
 ok "a silent server: unreachable after $(($(date +%s) - started_at)) s (the receive time-out), the dialog stays"
 
 mode "check"
-drive set-text "$dialog" $IDC_PASSWORD "$password"
-shot password-dialog "$dialog"
-drive click "$dialog" $IDOK
+drive set-text --hwnd "$dialog" $IDC_PASSWORD "$password"
+shot password-dialog
+drive click --hwnd "$dialog" $IDOK
 finish "$tray" 0 30
 wait_collectors 0
 for _ in $(seq 100); do [ "$(icons)" = 0 ] && break; sleep 0.1; done
 [ "$(icons)" = 0 ] || fail "the icon stays after the exit"
 ok "the right password ends the collector and the tray (code 0) and removes the icon"
 
-expected="/api/Password/Check"$'\t'"Data="
-expected_log=$(printf '%s\n' "$expected$(digest_of wrong)" "$expected$(digest_of nearly)" \
-  "$expected$(digest_of slow)" "$expected$(digest_of "$password")")
-[ "$(cat "$work/peer.log")" = "$expected_log" ] ||
-  fail "requests: [$(cat "$work/peer.log")], expected [$expected_log]"
-grep -Evq $'^/api/Password/Check\tData=[0-9a-f]{32}$' "$work/peer.log" && fail "a request of another form"
+[ "$(ls "$peer/requests" | grep -v '\.tmp$' | sed 's/^[0-9]*-//' | sort -u)" = password ] ||
+  fail "requests to other paths: $(ls "$peer/requests")"
+expected_bodies=$(printf 'Data=%s\n' "$(digest_of wrong)" "$(digest_of nearly)" "$(digest_of slow)" \
+  "$(digest_of "$password")")
+[ "$(bodies)" = "$expected_bodies" ] || fail "request bodies: [$(bodies)], expected [$expected_bodies]"
 ok "the server saw exactly \"Data=\" + the MD5 of the typed GBK bytes in lower-case hex, each once"
 
 # --- Round 3: the development management server, when the native build has it.
@@ -291,7 +291,7 @@ if [ -n "$server" ] && [ -x "$server" ]; then
   start_tray
   main=$(main_window)
   wait_collectors 1
-  drive post "$main" $WM_COMMAND $ID_TRAY_EXIT
+  drive post --hwnd "$main" WM_COMMAND $ID_TRAY_EXIT
   dialog=$(password_dialog)
   try_password "$dialog" "退出"
   box "请输入正确的退出密码或联系技术支持！"

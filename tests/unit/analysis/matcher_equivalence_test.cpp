@@ -10,13 +10,15 @@
 
 #include "collector/analysis/indexed_matcher.h"
 #include "collector/analysis/keyword_rule.h"
-#include "collector/analysis/lead_byte_table.h"
+#include "platform/lead_bytes.h"
 #include "collector/analysis/reference_matcher.h"
 #include "collector/analysis/word_automaton.h"
 #include "collector/analysis/word_search.h"
 
 namespace quill::analysis {
 namespace {
+
+using platform::LeadByteTable;
 
 const char* const kPieces[] = {
     "A", "B", "a", "O", "2", "9", ".", "$", " ",
@@ -103,7 +105,7 @@ void CountPath(const std::vector<CatalogKeywordEntry>& entries, const std::strin
 }
 
 TEST(MatcherEquivalence, IndexedMatcherAgreesWithReferenceOnGeneratedCatalogs) {
-  const LeadByteTable gbk = LeadByteTable::Current();
+  const LeadByteTable gbk = platform::SystemLeadBytes();
   Paths paths;
   for (unsigned seed = 1; seed <= 12; ++seed) {
     Generator gen(seed);
@@ -128,7 +130,7 @@ TEST(MatcherEquivalence, IndexedMatcherAgreesWithReferenceOnGeneratedCatalogs) {
 }
 
 TEST(WordAutomaton, ReportsEveryOccurrenceThatStartsOnACharacterBoundary) {
-  const LeadByteTable gbk = LeadByteTable::Current();
+  const LeadByteTable gbk = platform::SystemLeadBytes();
   Generator gen(99);
   std::vector<std::string> words;
   for (int i = 0; i < 60; ++i) {

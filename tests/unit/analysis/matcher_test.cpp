@@ -8,12 +8,15 @@
 
 #include "collector/analysis/indexed_matcher.h"
 #include "collector/analysis/keyword_rule.h"
-#include "collector/analysis/lead_byte_table.h"
 #include "collector/analysis/reference_matcher.h"
 #include "collector/analysis/word_search.h"
+#include "platform/ansi_text.h"
+#include "platform/lead_bytes.h"
 
 namespace quill::analysis {
 namespace {
+
+using platform::LeadByteTable;
 
 using Entries = std::vector<CatalogKeywordEntry>;
 using MatchFunction =
@@ -55,7 +58,7 @@ class MatcherTest : public testing::TestWithParam<Matcher> {
     return GetParam().match(entries, name, version, gbk_);
   }
   // The ANSI code page of both builds is GBK (natively by construction, under Wine through the zh_CN locale).
-  LeadByteTable gbk_ = LeadByteTable::Current();
+  LeadByteTable gbk_ = platform::SystemLeadBytes();
 };
 
 TEST_P(MatcherTest, SingleRuleCases) {
@@ -152,11 +155,21 @@ TEST_P(MatcherTest, LeadByteTableDecidesWhereCharactersStart) {
   EXPECT_EQ(GetParam().match(rules, KAO, "", gbk_), "");
 }
 
+// The matcher and the collection's text tests walk characters by one rule: a lead byte takes the byte after
+// it whatever that byte is, so "$9." after a lead byte is no start of the version.
+TEST_P(MatcherTest, ALeadByteBeforeTheDollarHidesTheVersionFromBoth) {
+  const Entries rules = Rules({{"JAVA9", "Java;$9."}});
+  EXPECT_EQ(Match(rules, "Java\x81", "9.0"), "");
+  EXPECT_FALSE(platform::ContainsText(MakeMatchSubject("Java\x81", "9.0"), "$9."));
+  EXPECT_EQ(Match(rules, "Java " NI, "9.0"), "JAVA9");
+  EXPECT_TRUE(platform::ContainsText(MakeMatchSubject("Java " NI, "9.0"), "$9."));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothMatchers, MatcherTest, testing::ValuesIn(kMatchers),
                          [](const testing::TestParamInfo<Matcher>& info) { return std::string(info.param.name); });
 
 TEST(WordOccurs, FindsWordsOnlyAtCharacterBoundaries) {
-  const LeadByteTable gbk = LeadByteTable::Current();
+  const LeadByteTable gbk = platform::SystemLeadBytes();
   struct Case {
     const char* text;
     const char* word;
@@ -172,6 +185,21 @@ TEST(WordOccurs, FindsWordsOnlyAtCharacterBoundaries) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WordOccurs(c.text, c.word, gbk), c.occurs) << '"' << c.word << "\" in \"" << c.text << '"';
+  }
+}
+
+// Every byte after a lead byte, every byte before it: the platform's text search and the matcher's word
+// search agree on where a word may start.
+TEST(WordOccurs, AgreesWithThePlatformsTextSearch) {
+  const LeadByteTable& gbk = platform::SystemLeadBytes();
+  for (int before = 0; before < 256; before += 5) {
+    for (int after = 0; after < 256; ++after) {
+      const std::string text = std::string("x") + static_cast<char>(before) + "\x81" + static_cast<char>(after) + "y";
+      for (const std::string& word : {std::string(1, static_cast<char>(after)) + "y", std::string("\x81")}) {
+        ASSERT_EQ(WordOccurs(text, word, gbk), platform::ContainsText(text, word, gbk))
+            << std::hex << before << " 81 " << after;
+      }
+    }
   }
 }
 

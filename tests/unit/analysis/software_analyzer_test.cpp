@@ -11,8 +11,7 @@
 #include "collector/store/schema.h"
 #include "collector/store/sqlite_owners.h"
 #include "collector/store/work_db.h"
-#include "platform/host.h"
-#include "tests/support/forwarding_host.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/store_rows.h"
 
 namespace quill::analysis {
@@ -72,7 +71,8 @@ class SoftwareAnalyzerTest : public ::testing::Test {
     return std::stoi(ReadWorkDbRows("select count(*) from ST_Units_SoftwareAnalysis")[0][0]);
   }
 
-  SoftwareAnalyzer analyzer_;
+  quill::testing::FakeClock clock_;
+  SoftwareAnalyzer analyzer_{clock_};
 };
 
 TEST_F(SoftwareAnalyzerTest, IssuesItsStatementsWithEveryValueQuoted) {
@@ -264,21 +264,10 @@ TEST(AnalysisKey, FormatsFiveFixedWidthFields) {
   }
 }
 
-// The real host of this build with a fixed clock.
-class FixedClockHost : public quill::testing::ForwardingHost {
- public:
-  explicit FixedClockHost(std::int64_t now) : now_(now) {}
-  platform::LocalTime Now() override { return Target().ToLocalTime(now_); }
-  std::int64_t UnixTimeNow() override { return now_; }
-
- private:
-  std::int64_t now_;
-};
-
-TEST(AnalysisKey, TakesTheTimeFromTheHost) {
-  FixedClockHost host(1234567890);
-  platform::ScopedHostOverride useHost(host);
-  AnalysisKeyMaker keys;
+TEST(AnalysisKey, TakesTheTimeFromTheClock) {
+  quill::testing::FakeClock clock;
+  clock.unixTime = 1234567890;
+  AnalysisKeyMaker keys(clock);
   std::vector<std::string> made;
   for (int i = 0; i < 3; ++i) {
     made.push_back(keys.Next());

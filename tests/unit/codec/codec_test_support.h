@@ -1,9 +1,8 @@
 #pragma once
 // Helpers shared by the codec tests: deterministic and random test bytes, hex text, SHA-256 (OpenSSL
-// natively, the Windows CNG provider in the Windows build) and a scratch folder.
+// natively, the Windows CNG provider in the Windows build).
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,26 +51,5 @@ inline Bytes FromHex(const std::string& hex) {
 
 // Lower-case hex SHA-256 of the bytes; "" if the hashing library fails.
 std::string Sha256Hex(const Bytes& bytes);
-
-// A fresh, empty folder removed again when the object goes.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::random_device device;
-    path_ = std::filesystem::temp_directory_path() / ("quill_codec_" + std::to_string(device()));
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace quill::store::testing

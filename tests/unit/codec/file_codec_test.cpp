@@ -10,14 +10,17 @@
 #include <string>
 
 #include "codec_test_support.h"
-#include "platform/host.h"
-#include "tests/support/forwarding_host.h"
+#include "tests/support/fake_temp_files.h"
+#include "tests/support/recording_notifier.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::store {
 namespace {
 
+using quill::testing::FakeTempFiles;
+using quill::testing::RecordingNotifier;
 using testing::Bytes;
-using testing::ScratchFolder;
+using quill::testing::ScratchFolder;
 using testing::TestBytes;
 
 void WriteFile(const std::string& path, const Bytes& bytes) {
@@ -40,8 +43,8 @@ Bytes Transformed(Bytes bytes, CodecDirection direction) {
 
 TEST(TransformFile, WritesTheTransformedBytesAndLeavesTheInput) {
   ScratchFolder folder;
-  const std::string in = folder.File("plain.db");
-  const std::string out = folder.File("sealed.dll");
+  const std::string in = folder.PathOf("plain.db");
+  const std::string out = folder.PathOf("sealed.dll");
   const Bytes plain = TestBytes(8192);
   WriteFile(in, plain);
 
@@ -52,7 +55,7 @@ TEST(TransformFile, WritesTheTransformedBytesAndLeavesTheInput) {
   EXPECT_FALSE(Exists(out + ".partial"));
 
   // Replacing an existing output, and the way back.
-  const std::string back = folder.File("back.db");
+  const std::string back = folder.PathOf("back.db");
   WriteFile(back, Bytes(100, 7));
   ASSERT_TRUE(TransformFile(out, back, CodecDirection::Decode, &error)) << error;
   EXPECT_EQ(ReadFile(back), plain);
@@ -60,8 +63,8 @@ TEST(TransformFile, WritesTheTransformedBytesAndLeavesTheInput) {
 
 TEST(TransformFile, ReportsEachFailureInOneLineAndWritesNothing) {
   ScratchFolder folder;
-  const std::string good = folder.File("good.bin");
-  const std::string shortFile = folder.File("short.bin");
+  const std::string good = folder.PathOf("good.bin");
+  const std::string shortFile = folder.PathOf("short.bin");
   WriteFile(good, TestBytes(64));
   WriteFile(shortFile, TestBytes(14));
   struct Case {
@@ -70,9 +73,9 @@ TEST(TransformFile, ReportsEachFailureInOneLineAndWritesNothing) {
     std::string expectedPart;
   };
   const Case cases[] = {
-      {folder.File("missing.bin"), folder.File("o1.bin"), "cannot open input file"},
-      {shortFile, folder.File("o2.bin"), "too short"},
-      {good, folder.File("no-such-folder/o3.bin"), "cannot create output file"},
+      {folder.PathOf("missing.bin"), folder.PathOf("o1.bin"), "cannot open input file"},
+      {shortFile, folder.PathOf("o2.bin"), "too short"},
+      {good, folder.PathOf("no-such-folder/o3.bin"), "cannot create output file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expectedPart);
@@ -88,7 +91,7 @@ TEST(TransformFile, ReportsEachFailureInOneLineAndWritesNothing) {
 
 TEST(CodecFiles, EncodeInPlaceThenDecodeToTempRestoresTheFile) {
   ScratchFolder folder;
-  const std::string path = folder.File("Quillbase.Dll");
+  const std::string path = folder.PathOf("Quillbase.Dll");
   const Bytes plain = TestBytes(3 * 4096);
   WriteFile(path, plain);
 
@@ -96,71 +99,110 @@ TEST(CodecFiles, EncodeInPlaceThenDecodeToTempRestoresTheFile) {
   const Bytes sealed = ReadFile(path);
   EXPECT_EQ(sealed, Transformed(plain, CodecDirection::Encode));
 
-  TempDbCopy copy;
+  FakeTempFiles tempFiles;
+  RecordingNotifier notifier;
+  TempDbCopy copy(tempFiles, notifier);
   ASSERT_TRUE(DecodeToTemp(copy, path));
-  ASSERT_FALSE(copy.path.empty());
-  EXPECT_NE(copy.path, path);
-  EXPECT_NE(copy.path.find("Aa_"), std::string::npos) << copy.path;
-  EXPECT_EQ(ReadFile(copy.path), plain);
+  ASSERT_FALSE(copy.path().empty());
+  EXPECT_NE(copy.path(), path);
+  EXPECT_NE(copy.path().find("Aa_"), std::string::npos) << copy.path();
+  EXPECT_EQ(ReadFile(copy.path()), plain);
   EXPECT_EQ(ReadFile(path), sealed);  // the encrypted file is only read
-  std::remove(copy.path.c_str());
 }
 
 TEST(CodecFiles, EncodeInPlaceFailsWithoutTouchingWhatItCannotEncode) {
   ScratchFolder folder;
-  const std::string tooShort = folder.File("short.bin");
+  const std::string tooShort = folder.PathOf("short.bin");
   WriteFile(tooShort, TestBytes(10));
-  EXPECT_FALSE(EncodeInPlace(folder.File("missing.bin")));
+  EXPECT_FALSE(EncodeInPlace(folder.PathOf("missing.bin")));
   EXPECT_FALSE(EncodeInPlace(tooShort));
   EXPECT_EQ(ReadFile(tooShort), TestBytes(10));
-  EXPECT_FALSE(Exists(folder.File("missing.bin")));
+  EXPECT_FALSE(Exists(folder.PathOf("missing.bin")));
 }
 
-// The real host for everything, except that temporary names come from the test.
-class TempNameHost : public quill::testing::ForwardingHost {
- public:
-  explicit TempNameHost(std::string name) : name_(std::move(name)) {}
-  std::string CreateTempFile(const std::string&) override {
-    ++calls;
-    return name_;
-  }
-
-  int calls = 0;
-
- private:
-  std::string name_;
-};
-
-TEST(CodecFiles, DecodeToTempFailuresLeaveTheCopyPathEmpty) {
+TEST(CodecFiles, DecodeToTempFailuresLeaveNoCopy) {
   ScratchFolder folder;
-  const std::string sealed = folder.File("sealed.bin");
-  const std::string tooShort = folder.File("short.bin");
+  const std::string sealed = folder.PathOf("sealed.bin");
+  const std::string tooShort = folder.PathOf("short.bin");
   WriteFile(sealed, TestBytes(64));
   WriteFile(tooShort, TestBytes(14));
   struct Case {
     const char* what;
     std::string input;
-    std::string tempName;  // what the host hands out
+    std::string tempName;  // what the temporary folder hands out
+    bool tempFails;
     int expectedTempCalls;
   };
   const Case cases[] = {
-      {"missing input", folder.File("missing.bin"), folder.File("t1.tmp"), 0},
-      {"too short", tooShort, folder.File("t2.tmp"), 0},
-      {"no temporary name", sealed, "", 1},
-      {"temporary file not writable", sealed, folder.File("no-such-folder/t3.tmp"), 1},
+      {"missing input", folder.PathOf("missing.bin"), folder.PathOf("t1.tmp"), false, 0},
+      {"too short", tooShort, folder.PathOf("t2.tmp"), false, 0},
+      {"no temporary name", sealed, "", true, 1},
+      {"temporary file not writable", sealed, folder.PathOf("no-such-folder/t3.tmp"), false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempNameHost host(c.tempName);
-    platform::ScopedHostOverride scope(host);
-    TempDbCopy copy{"stale"};
+    FakeTempFiles tempFiles;
+    tempFiles.nextName = c.tempName;
+    tempFiles.failCreate = c.tempFails;
+    RecordingNotifier notifier;
+    TempDbCopy copy(tempFiles, notifier);
     EXPECT_FALSE(DecodeToTemp(copy, c.input));
-    EXPECT_TRUE(copy.path.empty());
-    EXPECT_EQ(host.calls, c.expectedTempCalls);
+    EXPECT_TRUE(copy.path().empty());
+    EXPECT_EQ(tempFiles.createCalls, c.expectedTempCalls);
     if (!c.tempName.empty()) {
       EXPECT_FALSE(Exists(c.tempName));
     }
+    EXPECT_TRUE(notifier.messages.empty());
   }
+}
+
+// A plain copy of the catalog must not outlive its holder, and a removal that fails must not pass unseen.
+class TempDbCopyOwner : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteFile(sealed, Transformed(TestBytes(4096), CodecDirection::Encode)); }
+  // Decodes the sealed file into a copy held only for the duration of the call; the copy's path.
+  std::string DecodeInScope() {
+    TempDbCopy copy(tempFiles, notifier);
+    EXPECT_TRUE(DecodeToTemp(copy, sealed));
+    EXPECT_TRUE(Exists(copy.path()));
+    return copy.path();
+  }
+
+  ScratchFolder folder;
+  const std::string sealed = folder.PathOf("Quillbase.Dll");
+  FakeTempFiles tempFiles;
+  RecordingNotifier notifier;
+};
+
+TEST_F(TempDbCopyOwner, RemovesTheCopyWhenItEnds) {
+  const std::string decoded = DecodeInScope();
+  EXPECT_FALSE(Exists(decoded));
+  EXPECT_EQ(tempFiles.removals, std::vector<std::string>{decoded});
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST_F(TempDbCopyOwner, AFailedRemovalIsToldAndKeptForTheCaller) {
+  tempFiles.failRemoval = true;
+  {
+    TempDbCopy copy(tempFiles, notifier);
+    ASSERT_TRUE(DecodeToTemp(copy, sealed));
+    const std::string decoded = copy.path();
+    EXPECT_FALSE(copy.Remove());
+    EXPECT_EQ(copy.LeftBehind(), decoded);
+    EXPECT_EQ(copy.path(), "");
+    std::remove(decoded.c_str());
+  }
+  ASSERT_EQ(notifier.messages.size(), 1u);  // told once, not again when the holder ends
+  EXPECT_EQ(notifier.messages[0].text, L"操作权限不够！");
+  EXPECT_EQ(notifier.messages[0].caption, L"系统提示");
+}
+
+TEST_F(TempDbCopyOwner, AFailedRemovalWhenItEndsIsToldToo) {
+  tempFiles.failRemoval = true;
+  const std::string decoded = DecodeInScope();
+  EXPECT_EQ(notifier.messages.size(), 1u);
+  EXPECT_TRUE(Exists(decoded));
+  std::remove(decoded.c_str());
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(CollectSoftwareTest, CatalogWithoutKeywordRulesStopsAfterTheOperatingSyst
     EXPECT_EQ(SoftwareRows(kOtherComputer), otherSoftware);
     EXPECT_EQ(AnalysisRows(kComputer), analysis);
     EXPECT_EQ(AnalysisRows(kOtherComputer), otherAnalysis);
-    EXPECT_TRUE(host_.sleeps.empty()) << "the sources ran";
+    EXPECT_TRUE(sleeps_.empty()) << "the sources ran";
   }
 }
 

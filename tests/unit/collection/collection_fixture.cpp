@@ -64,8 +64,9 @@ platform::RegistryValue TextValue(const std::string& text) {
 
 }  // namespace
 
-bool RecordingHost::CreateGuid(platform::Guid& guid) {
-  const auto n = static_cast<std::uint32_t>(guids.size() + 1);
+platform::Guid CollectSoftwareTest::NextGuid() {
+  platform::Guid guid;
+  const auto n = static_cast<std::uint32_t>(guids_.size() + 1);
   guid.data1 = 0xA1B2C300u + n;
   guid.data2 = 0xD4E5;
   guid.data3 = static_cast<std::uint16_t>(0xF600 + n);
@@ -75,27 +76,23 @@ bool RecordingHost::CreateGuid(platform::Guid& guid) {
                 static_cast<unsigned>(guid.data1), static_cast<unsigned>(guid.data2), static_cast<unsigned>(guid.data3),
                 guid.data4[0], guid.data4[1], guid.data4[2], guid.data4[3], guid.data4[4], guid.data4[5], guid.data4[6],
                 guid.data4[7]);
-  guids.push_back(text);
-  return true;
+  guids_.push_back(text);
+  return guid;
 }
 
-void RecordingHost::Sleep(unsigned milliseconds) {
-  store::TableResult table = store::QueryTable(store::WorkDb(), "select count(*) from ST_Units_SoftwareCheck");
-  sleeps.push_back({milliseconds, table.Rows() == 1 ? std::stoi(table.Cell(0, 0)) : -1});
-}
-
-bool WmiByClass::Query(const std::string& wmiNamespace, const std::string& query,
-                       const std::vector<std::string>& properties, std::vector<platform::WmiObject>& results) {
+platform::WmiStatus WmiByClass::Query(const std::string& wmiNamespace, const std::string& query,
+                                      const std::vector<std::string>& properties,
+                                      std::vector<platform::WmiObject>& results) {
   asked.push_back({wmiNamespace, query, properties});
-  if (!available) return false;
+  if (!available) return platform::WmiStatus{platform::kWmiUnavailable};
   results.clear();
   for (const auto& [className, objects] : answers) {
     if (query.find(className) != std::string::npos) results = objects;
   }
-  return true;
+  return platform::WmiStatus{};
 }
 
-void PrintTo(const RecordingHost::SleepCall& call, std::ostream* out) {
+void PrintTo(const SleepCall& call, std::ostream* out) {
   *out << "{" << call.milliseconds << " ms with " << call.storedRows << " rows}";
 }
 
@@ -107,6 +104,12 @@ void PrintTo(const AnalysisRow& row, std::ostream* out) {
 }
 
 void CollectSoftwareTest::SetUp() {
+  clock_.onSleep = [this](unsigned milliseconds) {
+    store::TableResult table = store::QueryTable(store::WorkDb(), "select count(*) from ST_Units_SoftwareCheck");
+    sleeps_.push_back({milliseconds, table.Rows() == 1 ? std::stoi(table.Cell(0, 0)) : -1});
+  };
+  system_.nextGuid = [this] { return NextGuid(); };
+  system_.wow64 = true;
   ASSERT_EQ(store::OpenWorkDb(), SQLITE_OK);
   ASSERT_TRUE(store::CreateSchema(store::WorkDb()));
 }
@@ -114,12 +117,12 @@ void CollectSoftwareTest::SetUp() {
 void CollectSoftwareTest::TearDown() { store::CloseWorkDb(); }
 
 software::SoftwareSources CollectSoftwareTest::Sources() {
-  return {registry_, wmi_, processes_, fileVersions_, /*underWow64=*/true};
+  return {registry_, wmi_, processes_, fileVersions_, clock_, debug_, /*underWow64=*/true};
 }
 
 int CollectSoftwareTest::Run(const std::string& computerKey, const std::string& unitKey,
                              const software::CollectOptions& options) {
-  return software::CollectSoftware(Sources(), computerKey, unitKey, options);
+  return software::CollectSoftware(Sources(), system_, notifier_, computerKey, unitKey, options);
 }
 
 void CollectSoftwareTest::ResetCase() {
@@ -131,8 +134,8 @@ void CollectSoftwareTest::ResetCase() {
   }
   registry_.DeleteKey(platform::RegistryRoot::CurrentUser, ProductPath(ProductSource::UserInstaller));
   registry_.DeleteKey(platform::RegistryRoot::LocalMachine, kOperatingSystemPath);
-  host_.sleeps.clear();
-  host_.messages.clear();
+  sleeps_.clear();
+  notifier_.messages.clear();
   wmi_ = WmiByClass{};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Shared pieces of the collection driver's tests: a host that records the driver's sleeps, messages and the
-// GUIDs it hands out; a fresh working database with the seven tables; an in-memory registry as a 32-bit
-// program sees it on 64-bit Windows; direct reads and writes of the tables that bypass the accessors.
+// Shared pieces of the collection driver's tests: a clock that records the driver's pauses, a notifier that
+// keeps its messages, GUIDs whose texts are kept; a fresh working database with the seven tables; an in-memory
+// registry as a 32-bit program sees it on 64-bit Windows; direct reads and writes of the tables that bypass the
+// accessors.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,48 +12,22 @@
 
 #include "collector/software/collect_software.h"
 #include "collector/store/records.h"
-#include "platform/host.h"
 #include "platform/memory_registry.h"
-#include "tests/support/forwarding_host.h"
 #include "test_support.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_system_info.h"
+#include "tests/support/recording_debug_output.h"
+#include "tests/support/recording_notifier.h"
 
 namespace quill::collection::testing {
 
-// Holds the software tests' host, so that it is built before the forwarding base that targets it.
-struct SoftwareHostHolder {
-  quill::testing::TestHost softwareHost;
+struct SleepCall {
+  unsigned milliseconds;
+  int storedRows;  // rows of ST_Units_SoftwareCheck at the moment of the pause
+  bool operator==(const SleepCall&) const = default;
 };
 
-// Time, text conversion and the code page come from the software tests' host; the rest is recorded here.
-class RecordingHost final : private SoftwareHostHolder, public quill::testing::ForwardingHost {
- public:
-  struct SleepCall {
-    unsigned milliseconds;
-    int storedRows;  // rows of ST_Units_SoftwareCheck at the moment of the sleep
-    bool operator==(const SleepCall&) const = default;
-  };
-  struct Message {
-    std::wstring text;
-    std::wstring caption;
-  };
-
-  RecordingHost() : ForwardingHost(softwareHost) {}
-
-  // Distinct GUIDs whose text has letters and digits in every group; each one's text is kept in `guids`.
-  bool CreateGuid(platform::Guid& guid) override;
-  void Sleep(unsigned milliseconds) override;
-  bool IsWow64Process() override { return true; }
-  void ShowMessage(const std::wstring& text, const std::wstring& caption) override {
-    messages.push_back({text, caption});
-  }
-  void DebugOutput(const std::string&) override {}
-
-  std::vector<SleepCall> sleeps;
-  std::vector<Message> messages;
-  std::vector<std::string> guids;  // "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X" of each GUID made
-};
-
-void PrintTo(const RecordingHost::SleepCall& call, std::ostream* out);
+void PrintTo(const SleepCall& call, std::ostream* out);
 
 // Answers each query with the objects listed for the WMI class it names (none for other classes) and keeps
 // every question asked.
@@ -63,8 +38,9 @@ class WmiByClass final : public platform::Wmi {
     std::string query;
     std::vector<std::string> properties;
   };
-  bool Query(const std::string& wmiNamespace, const std::string& query, const std::vector<std::string>& properties,
-             std::vector<platform::WmiObject>& results) override;
+  platform::WmiStatus Query(const std::string& wmiNamespace, const std::string& query,
+                            const std::vector<std::string>& properties,
+                            std::vector<platform::WmiObject>& results) override;
 
   bool available = true;
   std::map<std::string, std::vector<platform::WmiObject>> answers;  // by class name
@@ -115,7 +91,7 @@ class CollectSoftwareTest : public ::testing::Test {
 
   int Run(const std::string& computerKey, const std::string& unitKey, const software::CollectOptions& options = {});
   // Between the cases of a table: empties every table, removes the product and operating-system keys and
-  // forgets what the host and WMI recorded.
+  // forgets what the fakes recorded.
   void ResetCase();
 
   // Registry: a product subkey with its name and version values and any further text values.
@@ -129,9 +105,15 @@ class CollectSoftwareTest : public ::testing::Test {
   void SetHotfixes(const std::vector<std::pair<std::string, std::string>>& updates);
 
   software::SoftwareSources Sources();
+  // Distinct GUIDs whose text has letters and digits in every group; each one's text goes to guids_.
+  platform::Guid NextGuid();
 
-  RecordingHost host_;
-  platform::ScopedHostOverride useHost_{host_};
+  quill::testing::FakeClock clock_;
+  quill::testing::FakeSystemInfo system_;
+  quill::testing::RecordingNotifier notifier_;
+  quill::testing::RecordingDebugOutput debug_;
+  std::vector<SleepCall> sleeps_;
+  std::vector<std::string> guids_;  // "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X" of each GUID made
   platform::MemoryRegistry registry_{platform::RegistryViews::Wow64};
   WmiByClass wmi_;
   quill::testing::FixedProcesses processes_;

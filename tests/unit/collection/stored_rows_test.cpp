@@ -116,8 +116,8 @@ TEST_F(CollectSoftwareTest, RowsCarryTheTwelveColumnsOfTheirItems) {
   std::set<std::string> keys;
   for (const SoftwareCheckRecord& row : rows) {
     EXPECT_EQ(row.PK_Units_SoftwareCheck.size(), 36u) << row.PK_Units_SoftwareCheck;
-    EXPECT_NE(std::find(host_.guids.begin(), host_.guids.end(), row.PK_Units_SoftwareCheck), host_.guids.end())
-        << row.PK_Units_SoftwareCheck << " is no GUID the host made";
+    EXPECT_NE(std::find(guids_.begin(), guids_.end(), row.PK_Units_SoftwareCheck), guids_.end())
+        << row.PK_Units_SoftwareCheck << " is no GUID the system made";
     keys.insert(row.PK_Units_SoftwareCheck);
   }
   EXPECT_EQ(keys.size(), rows.size());
@@ -194,7 +194,7 @@ TEST_F(CollectSoftwareTest, UpdatesAreListedOnlyAboveGenerationFourAndStoredOnce
 }
 
 TEST_F(CollectSoftwareTest, PausesOnceBeforeStoringAndAfterEveryStoredItem) {
-  using Sleeps = std::vector<RecordingHost::SleepCall>;
+  using Sleeps = std::vector<SleepCall>;
   struct Case {
     const char* what;
     std::vector<std::string> names;
@@ -229,7 +229,7 @@ TEST_F(CollectSoftwareTest, PausesOnceBeforeStoringAndAfterEveryStoredItem) {
     options.matchCatalog = c.matchCatalog;
 
     EXPECT_EQ(Run(kComputer, kUnit, options), c.result);
-    EXPECT_EQ(host_.sleeps, c.sleeps);
+    EXPECT_EQ(sleeps_, c.sleeps);
   }
 }
 
@@ -237,8 +237,7 @@ TEST_F(CollectSoftwareTest, PausesOnceBeforeStoringAndAfterEveryStoredItem) {
 class FailingRegistry final : public platform::Registry {
  public:
   FailingRegistry(platform::Registry& inner, std::string error) : inner_(inner), error_(std::move(error)) {}
-  std::unique_ptr<platform::RegistryKey> Open(platform::RegistryRoot root, const std::string& path,
-                                              std::uint32_t access) override {
+  platform::OpenedKey Open(platform::RegistryRoot root, const std::string& path, std::uint32_t access) override {
     if (root == platform::RegistryRoot::ClassesRoot) throw std::runtime_error(error_);
     return inner_.Open(root, path, access);
   }
@@ -266,14 +265,16 @@ TEST_F(CollectSoftwareTest, FailureWhileCollectingIsShownAndTheRunCountsAsDone) 
     AddProduct(ProductSource::Uninstall64, "P1", "Quill Viewer", "1.0");
     FailingRegistry failing(registry_, c.error);
 
-    EXPECT_EQ(software::CollectSoftware({failing, wmi_, processes_, fileVersions_, true}, kComputer, kUnit), 1);
+    EXPECT_EQ(software::CollectSoftware({failing, wmi_, processes_, fileVersions_, clock_, debug_, true}, system_,
+                                       notifier_, kComputer, kUnit),
+              1);
 
-    ASSERT_EQ(host_.messages.size(), 1u);
-    EXPECT_EQ(host_.messages[0].text, c.shown);
-    EXPECT_EQ(host_.messages[0].caption, L"");
+    ASSERT_EQ(notifier_.messages.size(), 1u);
+    EXPECT_EQ(notifier_.messages[0].text, c.shown);
+    EXPECT_EQ(notifier_.messages[0].caption, L"");
     // The failure came while the sources ran: only the operating-system row was stored.
     EXPECT_EQ(StoredNames(kComputer), std::vector<std::string>{"Windows 7 Professional"});
-    EXPECT_TRUE(host_.sleeps.empty());
+    EXPECT_TRUE(sleeps_.empty());
   }
 }
 

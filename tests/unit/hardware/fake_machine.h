@@ -56,7 +56,6 @@ class FakeMachineFacts final : public platform::MachineFacts {
  public:
   bool versionKnown = true;
   platform::WindowsVersion version{6, 1, 7601, "Service Pack 1", false};
-  bool windows64 = true;
   bool memoryKnown = true;
   std::uint64_t memoryBytes = 4096ull * 1024 * 1024;
 
@@ -65,7 +64,6 @@ class FakeMachineFacts final : public platform::MachineFacts {
     out = version;
     return {};
   }
-  bool Is64BitWindows() override { return windows64; }
   platform::SystemStatus ReadPhysicalMemory(std::uint64_t& bytes) override {
     if (!memoryKnown) return {platform::kErrorNotSupported};
     bytes = memoryBytes;

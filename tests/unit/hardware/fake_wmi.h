@@ -37,10 +37,11 @@ class FakeWmi final : public platform::Wmi {
     answers_[{wmiNamespace, query}] = std::move(objects);
   }
 
-  bool Query(const std::string& wmiNamespace, const std::string& query, const std::vector<std::string>& properties,
-             std::vector<platform::WmiObject>& results) override {
+  platform::WmiStatus Query(const std::string& wmiNamespace, const std::string& query,
+                            const std::vector<std::string>& properties,
+                            std::vector<platform::WmiObject>& results) override {
     auto found = answers_.find({wmiNamespace, query});
-    if (found == answers_.end()) return false;
+    if (found == answers_.end()) return platform::WmiStatus{platform::kWmiUnavailable};
     results.clear();
     for (const WmiProperties& object : found->second) {
       platform::WmiObject out;
@@ -50,7 +51,7 @@ class FakeWmi final : public platform::Wmi {
       }
       results.push_back(std::move(out));
     }
-    return true;
+    return platform::WmiStatus{};
   }
 
  private:

@@ -9,6 +9,8 @@
 #include "fake_machine.h"
 #include "fake_wmi.h"
 #include "platform/memory_registry.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_system_info.h"
 #include "tests/support/store_rows.h"
 
 namespace quill::hardware {
@@ -36,6 +38,8 @@ class HardwarePass : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(store::OpenWorkDb(), 0);
     ASSERT_TRUE(store::CreateSchema(store::WorkDb()));
+    clock_.SetNow({2024, 3, 5, 6, 7, 8});
+    system_.wow64 = true;  // 64-bit Windows
     machine_.memoryBytes = 2048ull * 1024 * 1024;
     wmi_.Answer(kCim, "Select * From Win32_BaseBoard",
                 {{{"Manufacturer", WmiText("ASUSTeK")}, {"Product", WmiText("P8H61")}}});
@@ -53,9 +57,9 @@ class HardwarePass : public ::testing::Test {
   }
 
   bool Run(const std::string& terminalKey, const std::string& unitKey = "UNIT-1") {
-    HardwarePassHooks hooks{[this] { return now_; }, [this](unsigned ms) { sleeps_.push_back(ms); },
-                            [this](int position) { progress_.push_back(position); }};
-    return CollectHardware(HardwareSources{registry_, wmi_, adapters_, machine_}, terminalKey, unitKey, hooks);
+    HardwarePassHooks hooks{clock_, [this](int position) { progress_.push_back(position); }};
+    return CollectHardware(HardwareSources{registry_, wmi_, adapters_, machine_, system_}, terminalKey, unitKey,
+                           hooks);
   }
 
   // Key, unit, computer, type and text of every row, in insertion order.
@@ -74,8 +78,8 @@ class HardwarePass : public ::testing::Test {
   FakeWmi wmi_;
   FakeNetworkAdapters adapters_;
   FakeMachineFacts machine_;
-  platform::LocalTime now_{2024, 3, 5, 6, 7, 8};
-  std::vector<unsigned> sleeps_;
+  quill::testing::FakeSystemInfo system_;
+  quill::testing::FakeClock clock_;
   std::vector<int> progress_;
 };
 
@@ -134,10 +138,10 @@ TEST_F(HardwarePass, ProgressStepsEndAtOneHundredWhateverTheAdapters) {
   for (int count : {0, 1, 5}) {
     adapters_.adapters = NumberedAdapters(count);
     progress_.clear();
-    sleeps_.clear();
+    clock_.sleeps.clear();
     ASSERT_TRUE(Run("PC-1"));
     EXPECT_EQ(progress_, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 75, 85, 90, 100})) << count << " adapters";
-    EXPECT_EQ(sleeps_, std::vector<unsigned>(11, 1)) << "a 1 ms pause after each step";
+    EXPECT_EQ(clock_.sleeps, std::vector<unsigned>(11, 1)) << "a 1 ms pause after each step";
     EXPECT_EQ(Rows().size(), 12u + count);
   }
 }
@@ -146,7 +150,7 @@ TEST_F(HardwarePass, ASecondPassReplacesTheComputersRowsOnly) {
   adapters_.adapters = NumberedAdapters(3);
   ASSERT_TRUE(Run("PC'1"));
   ASSERT_TRUE(Run("OTHER"));
-  now_.second = 9;
+  clock_.SetNow({2024, 3, 5, 6, 7, 9});
   adapters_.adapters = NumberedAdapters(1);
   ASSERT_TRUE(Run("PC'1", "UNIT-2"));
 

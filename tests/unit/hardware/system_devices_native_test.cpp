@@ -13,7 +13,9 @@ TEST(NativeDevices, ProbesGiveFallbacks) {
   EXPECT_EQ(ReadDiskSerialNumber(), 600000000u);
   EXPECT_EQ(DiskSerialText, "");
   std::vector<platform::WmiObject> objects;
-  EXPECT_FALSE(platform::SystemWmi().Query(kCimNamespace, "Select * From Win32_OperatingSystem", {"Name"}, objects));
+  const platform::WmiStatus status =
+      platform::SystemWmi().Query(kCimNamespace, "Select * From Win32_OperatingSystem", {"Name"}, objects);
+  EXPECT_EQ(status.hresult, platform::kWmiUnavailable);
   EXPECT_EQ(OperatingSystemSerialText(platform::SystemWmi()), "");
 }
 

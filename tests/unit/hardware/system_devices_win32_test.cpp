@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 
 #include "collector/hardware/disk_requests.h"
 #include "collector/hardware/disk_serial.h"
 #include "collector/hardware/wmi_probes.h"
 #include "platform/system_wmi.h"
+#include "platform/win32/com_ptr.h"
+#include "platform/win32/com_security.h"
 
 namespace quill::hardware {
 namespace {
@@ -37,12 +40,26 @@ using platform::SystemWmi;
 using platform::WmiObject;
 using platform::WmiValue;
 
-TEST(SystemWmi, OperatingSystemSerialAndVideoAnswer) {
+// As in the programs: COM entered on the main thread and the process's COM security set once, before any query.
+class SystemWmiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    com_ = std::make_unique<platform::win32::ScopedComInitializer>();
+    ASSERT_TRUE(com_->usable());
+    ASSERT_TRUE(SUCCEEDED(platform::win32::InitializeComSecurity()));
+  }
+  static void TearDownTestSuite() { com_.reset(); }
+
+ private:
+  static inline std::unique_ptr<platform::win32::ScopedComInitializer> com_;
+};
+
+TEST_F(SystemWmiTest, OperatingSystemSerialAndVideoAnswer) {
   EXPECT_FALSE(OperatingSystemSerialText(SystemWmi()).empty());
   EXPECT_FALSE(VideoText(SystemWmi()).empty());
 }
 
-TEST(SystemWmi, ReadsRequestedPropertiesInOrderWithTheirKinds) {
+TEST_F(SystemWmiTest, ReadsRequestedPropertiesInOrderWithTheirKinds) {
   std::vector<WmiObject> objects;
   ASSERT_TRUE(SystemWmi().Query(kCimNamespace, "Select * From Win32_OperatingSystem",
                                 {"NoSuchProperty", "SerialNumber", "TotalVisibleMemorySize"}, objects));
@@ -56,9 +73,12 @@ TEST(SystemWmi, ReadsRequestedPropertiesInOrderWithTheirKinds) {
   EXPECT_GT(objects[0].properties[2].integer, 0);
 }
 
-TEST(SystemWmi, UnknownNamespaceFailsAndUnknownClassGivesNothing) {
+TEST_F(SystemWmiTest, UnknownNamespaceFailsAndUnknownClassGivesNothing) {
   std::vector<WmiObject> objects{WmiObject{}};
-  EXPECT_FALSE(SystemWmi().Query("ROOT\\NoSuchNamespace", "Select * From Win32_OperatingSystem", {"Name"}, objects));
+  const platform::WmiStatus status =
+      SystemWmi().Query("ROOT\\NoSuchNamespace", "Select * From Win32_OperatingSystem", {"Name"}, objects);
+  EXPECT_FALSE(status);
+  EXPECT_LT(status.hresult, 0) << "the failing step's HRESULT is kept";
   EXPECT_EQ(objects.size(), 1u) << "a failed query leaves the results alone";
   // Windows refuses an unknown class; Wine answers it with no objects.
   if (SystemWmi().Query(kCimNamespace, "Select * From NoSuch_Class", {"Name"}, objects)) {
@@ -67,7 +87,7 @@ TEST(SystemWmi, UnknownNamespaceFailsAndUnknownClassGivesNothing) {
   EXPECT_EQ(WmiQueryFirst(SystemWmi(), kCimNamespace, "Select * From NoSuch_Class", "Name"), "");
 }
 
-TEST(SystemWmi, RawSmbiosClassAnswers) {
+TEST_F(SystemWmiTest, RawSmbiosClassAnswers) {
   std::vector<WmiObject> objects;
   ASSERT_TRUE(SystemWmi().Query(kWmiNamespace, "Select * From MSSMBios_RawSMBiosTables",
                                 {"SmbiosMajorVersion", "SmbiosMinorVersion", "SMBiosData"}, objects));

@@ -8,6 +8,7 @@
 #include "fake_wmi.h"
 #include "platform/memory_registry.h"
 #include "smbios_blob.h"
+#include "tests/support/fake_system_info.h"
 
 namespace quill::hardware {
 namespace {
@@ -50,12 +51,14 @@ TEST(WindowsProductName, ByVersionEditionAndBuild) {
 
 TEST(SystemVersionText, NameVersionServicePackBuildAndBits) {
   FakeMachineFacts machine;
-  EXPECT_EQ(SystemVersionText(machine), "Windows 7 6.1 Service Pack 1(Build 7601) (64bit)");
+  quill::testing::FakeSystemInfo system;
+  system.wow64 = true;
+  EXPECT_EQ(SystemVersionText(machine, system), "Windows 7 6.1 Service Pack 1(Build 7601) (64bit)");
   machine.version = {10, 0, 19045, "", false};
-  machine.windows64 = false;
-  EXPECT_EQ(SystemVersionText(machine), "Windows 10 10.0 (Build 19045) (32bit)");
+  system.wow64 = false;
+  EXPECT_EQ(SystemVersionText(machine, system), "Windows 10 10.0 (Build 19045) (32bit)");
   machine.versionKnown = false;
-  EXPECT_EQ(SystemVersionText(machine), "");
+  EXPECT_EQ(SystemVersionText(machine, system), "");
 }
 
 class RegistryTexts : public ::testing::Test {

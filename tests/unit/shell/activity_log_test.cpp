@@ -6,21 +6,30 @@
 #include <ostream>
 #include <string>
 
-#include "shell_test_support.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_temp_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
-using testing::FixedClockHost;
-using testing::ReadBytes;
-using testing::ScratchFolder;
+using quill::testing::FakeClock;
+using quill::testing::FakeTempFiles;
+using quill::testing::ReadBytes;
+using quill::testing::ScratchFolder;
 
 const std::string kSeparator = "-------------------------------------------";  // 43 hyphens
 
 class ActivityLogTest : public ::testing::Test {
  protected:
-  FixedClockHost host;
-  platform::ScopedHostOverride useHost{host};
+  void SetUp() override { clock.SetNow({2024, 3, 5, 7, 8, 9}); }
+  // Writes one record to the file at path and tells whether it reached the file.
+  bool WriteTo(const std::string& path, const std::string& message) {
+    ActivityLog log(path, clock);
+    return log.TryWrite(message);
+  }
+
+  FakeClock clock;
   ScratchFolder folder;
 };
 
@@ -35,9 +44,9 @@ void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 class LogRecordTest : public ActivityLogTest, public ::testing::WithParamInterface<RecordCase> {};
 
 TEST_P(LogRecordTest, WritesTheExactBytes) {
-  host.time = GetParam().time;
+  clock.SetNow(GetParam().time);
   std::string path = folder.Write("log.tmp", "");
-  ASSERT_TRUE(WriteLogTo(path, GetParam().message));
+  ASSERT_TRUE(WriteTo(path, GetParam().message));
   EXPECT_EQ(ReadBytes(path), GetParam().bytes);
   EXPECT_EQ(FormatLogRecord(GetParam().time, GetParam().message), GetParam().bytes);
 }
@@ -69,12 +78,12 @@ TEST_F(ActivityLogTest, EmptiesOnlyAFileBeyondTheLimitBeforeThePause) {
     const std::string old(c.size, 'o');
     std::string path = folder.Write("log.tmp", old);
     std::size_t sizeDuringPause = 0;
-    host.sleeps.clear();
-    host.onSleep = [&] { sizeDuringPause = ReadBytes(path).size(); };
+    clock.sleeps.clear();
+    clock.onSleep = [&](unsigned) { sizeDuringPause = ReadBytes(path).size(); };
 
-    ASSERT_TRUE(WriteLogTo(path, "next"));
+    ASSERT_TRUE(WriteTo(path, "next"));
 
-    EXPECT_EQ(host.sleeps, std::vector<unsigned>{10});
+    EXPECT_EQ(clock.sleeps, std::vector<unsigned>{10});
     EXPECT_EQ(sizeDuringPause, c.emptied ? 0 : c.size);
     std::string bytes = ReadBytes(path);
     EXPECT_TRUE(bytes == (c.emptied ? record : old + record)) << "file holds " << bytes.size() << " bytes";
@@ -83,8 +92,9 @@ TEST_F(ActivityLogTest, EmptiesOnlyAFileBeyondTheLimitBeforeThePause) {
 
 TEST_F(ActivityLogTest, RecordsOfOneSecondAppendWithTheSameStamp) {
   std::string path = folder.Write("log.tmp", "");
-  ASSERT_TRUE(WriteLogTo(path, "first"));
-  ASSERT_TRUE(WriteLogTo(path, "second"));
+  ActivityLog log(path, clock);
+  log.Write("first");
+  log.Write("second");
   EXPECT_EQ(ReadBytes(path), "2024/03/05 07:08:09\r\n" + kSeparator + "first\r\n" + "2024/03/05 07:08:09\r\n" +
                                  kSeparator + "second\r\n");
 }
@@ -94,46 +104,46 @@ TEST_F(ActivityLogTest, UnopenablePathIsSkipped) {
       folder.PathOf("missing") + static_cast<char>(std::filesystem::path::preferred_separator) + "log.tmp";
   for (const std::string& path : {std::string(), missingFolder, folder.PathOf("")}) {
     SCOPED_TRACE(path);
-    host.sleeps.clear();
-    EXPECT_FALSE(WriteLogTo(path, "message"));
-    EXPECT_TRUE(host.sleeps.empty());
+    clock.sleeps.clear();
+    EXPECT_FALSE(WriteTo(path, "message"));
+    EXPECT_TRUE(clock.sleeps.empty());
   }
   EXPECT_FALSE(std::filesystem::exists(folder.PathOf("missing")));
 }
 
-TEST_F(ActivityLogTest, WriteLogUsesThisRunsLogFile) {
-  const std::string saved = ProcessSettings().LogFilePath;
-  ProcessSettings().LogFilePath = folder.Write("run.tmp", "");
-  bool written = WriteLog("PC-KEY");
-  std::string bytes = ReadBytes(ProcessSettings().LogFilePath);
-  ProcessSettings().LogFilePath = saved;
-  EXPECT_TRUE(written);
-  EXPECT_EQ(bytes, "2024/03/05 07:08:09\r\n" + kSeparator + "PC-KEY\r\n");
+TEST_F(ActivityLogTest, IsTheShellsLogWriter) {
+  std::string path = folder.Write("run.tmp", "");
+  ActivityLog log(path, clock);
+  LogWriter& writer = log;
+  writer.Write("PC-KEY");
+  EXPECT_EQ(log.Path(), path);
+  EXPECT_EQ(ReadBytes(path), "2024/03/05 07:08:09\r\n" + kSeparator + "PC-KEY\r\n");
 }
 
-TEST_F(ActivityLogTest, CreateLogFileStartsEmpty) {
-  host.tempFileToCreate = folder.Write("Log1.tmp", "left over from an earlier run");
-  Settings settings;
-  ASSERT_TRUE(CreateLogFile(settings));
-  EXPECT_EQ(settings.LogFilePath, host.tempFileToCreate);
-  EXPECT_TRUE(std::filesystem::exists(settings.LogFilePath));
-  EXPECT_EQ(ReadBytes(settings.LogFilePath), "");
+TEST(ActivityLogFile, CreateLogFileStartsEmpty) {
+  ScratchFolder folder;
+  FakeTempFiles tempFiles;
+  tempFiles.nextName = folder.Write("Log1.tmp", "left over from an earlier run");
+  const std::string path = CreateLogFile(tempFiles);
+  EXPECT_EQ(path, tempFiles.nextName);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(ReadBytes(path), "");
 }
 
-TEST_F(ActivityLogTest, CreateLogFileWithoutTemporaryFileLeavesNoPath) {
-  host.failTempFile = true;
-  Settings settings;
-  settings.LogFilePath = "stale";
-  EXPECT_FALSE(CreateLogFile(settings));
-  EXPECT_EQ(settings.LogFilePath, "");
-  EXPECT_FALSE(WriteLogTo(settings.LogFilePath, "lost"));
+TEST(ActivityLogFile, CreateLogFileWithoutTemporaryFileGivesNoPath) {
+  FakeTempFiles tempFiles;
+  tempFiles.failCreate = true;
+  EXPECT_EQ(CreateLogFile(tempFiles), "");
+  FakeClock clock;
+  ActivityLog log("", clock);
+  EXPECT_FALSE(log.TryWrite("lost"));
 }
 
-TEST(ActivityLogSystemHost, CreateLogFileMakesANewLogFileInTheTemporaryFolder) {
-  Settings settings;
-  ASSERT_TRUE(CreateLogFile(settings));
-  std::filesystem::path path(settings.LogFilePath);
-  EXPECT_EQ(path.filename().string().rfind("Log", 0), 0u) << settings.LogFilePath;
+TEST(ActivityLogFile, CreateLogFileMakesANewLogFileInTheTemporaryFolder) {
+  const std::string created = CreateLogFile(platform::SystemTempFiles());
+  ASSERT_FALSE(created.empty());
+  std::filesystem::path path(created);
+  EXPECT_EQ(path.filename().string().rfind("Log", 0), 0u) << created;
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(std::filesystem::file_size(path), 0u);
   std::filesystem::remove(path);

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "shell_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
-using testing::ScratchFolder;
+using quill::testing::ScratchFolder;
 
 struct LineCase {
   const char* name;
@@ -42,6 +42,11 @@ const LineCase kLineCases[] = {
     {"LfAfter255IsTheNextRead", k255 + "\nnext", {k255, "", "next"}},
     {"CrLfAfter255IsTheNextRead", k255 + "\r\nnext", {k255, "", "next"}},
     {"LoneCrTakesTheLastPlace", k254 + "\rx\n", {k254 + "\r", "x", ""}},
+    // Ctrl-Z (0x1A) ends text-mode input: nothing after it is read.
+    {"CtrlZEndsTheInput", "8080\x1A", {"8080", ""}},
+    {"NothingAfterCtrlZ", "host\n80\x1A" "90\nmore\n", {"host", "80", "", ""}},
+    {"CtrlZAtTheStartOfALine", "a\r\n\x1A\r\nb\r\n", {"a", "", ""}},
+    {"CrBeforeCtrlZStays", "a\r\x1A\n", {"a\r", ""}},
 };
 
 class ConfigLineReaderTest : public ::testing::TestWithParam<LineCase> {};

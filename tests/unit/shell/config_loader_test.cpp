@@ -5,12 +5,12 @@
 #include <ostream>
 #include <string>
 
-#include "shell_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::shell {
 namespace {
 
-using testing::ScratchFolder;
+using quill::testing::ScratchFolder;
 
 // All fields of the settings in one comparable value.
 std::string Describe(const Settings& s) {
@@ -201,6 +201,9 @@ TEST_F(ConfigLoaderTest, NetworkSettingAlone) {
       {"server\n80", "server", "80"},
       {"server", "server", ""},
       {"", "", ""},
+      // Old editors end the file with Ctrl-Z, which text-mode reading takes as its end.
+      {"server\r\n8080\x1A", "server", "8080"},
+      {"server\r\n8080\r\n\x1A", "server", "8080"},
   };
   for (const auto& c : cases) {
     auto address = ReadNetworkSetting(folder.Write("NetworkSetting.dll", c.bytes));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/fake_code_page.h"
 #include "tests/support/recording_log_writer.h"
 #include "tests/support/scripted_http_client.h"
 #include "tests/unit/shell/exchange_texts.h"
@@ -15,6 +16,8 @@ using quill::testing::ScriptedHttpClient;
 using namespace quill::shell::testing;
 
 const std::string kUrl = "http://server.example:8080/api/Client/Heartbeat";
+// The system code page: GBK natively and under Wine with the zh_CN locale.
+const platform::CodePage& gbk = platform::SystemCodePage();
 
 struct OutcomeCase {
   const char* name;
@@ -54,7 +57,7 @@ TEST(PostForm, EachOutcomeOfTheSeamHasItsMessage) {
     RecordingLogWriter log;
     std::string reply = "prior:";
     std::string message = "old";
-    EXPECT_EQ(PostForm(http, log, "Agent", kUrl, "Data=k", reply, message), c.result);
+    EXPECT_EQ(PostForm(http, gbk, log, "Agent", kUrl, "Data=k", reply, message), c.result);
     EXPECT_EQ(message, c.message);
     EXPECT_EQ(reply, "prior:" + c.reply);
     EXPECT_EQ(log.lines, std::vector<std::string>{"server.example:8080"});
@@ -68,7 +71,8 @@ TEST(PostForm, SendsTheRequestAsGiven) {
   RecordingLogWriter log;
   std::string reply, message;
   const std::string body = "Data=a&b+c%20d=e";
-  ASSERT_TRUE(PostForm(http, log, "Quillon", "http://10.0.0.7:81/api/Computer/PostData", body, reply, message));
+  ASSERT_TRUE(
+      PostForm(http, gbk, log, "Quillon", "http://10.0.0.7:81/api/Computer/PostData", body, reply, message));
   ASSERT_EQ(http.requests.size(), 1u);
   const auto& sent = http.requests[0];
   EXPECT_EQ(sent.agent, "Quillon");
@@ -85,7 +89,7 @@ TEST(PostForm, AnInvalidAddressIsNeitherLoggedNorSent) {
     ScriptedHttpClient http;
     RecordingLogWriter log;
     std::string reply = "r", message;
-    EXPECT_FALSE(PostForm(http, log, "Quillon", url, "Data=k", reply, message));
+    EXPECT_FALSE(PostForm(http, gbk, log, "Quillon", url, "Data=k", reply, message));
     EXPECT_EQ(message, url + kInvalidAddress);
     EXPECT_EQ(reply, "r");
     EXPECT_TRUE(log.lines.empty());
@@ -98,21 +102,32 @@ TEST(PostForm, LogsThePortAsANumber) {
   http.script.push_back(ScriptedHttpClient::Answer(200));
   RecordingLogWriter log;
   std::string reply, message;
-  EXPECT_TRUE(PostForm(http, log, "Quillon", "http://host:0080/x", "Data=", reply, message));
+  EXPECT_TRUE(PostForm(http, gbk, log, "Quillon", "http://host:0080/x", "Data=", reply, message));
   EXPECT_EQ(log.lines, std::vector<std::string>{"host:80"});
   EXPECT_EQ(http.requests.at(0).port, 80);
 }
 
 TEST(FormBody, IsTheUtf8TextUnescaped) {
-  EXPECT_EQ(FormBody(""), "Data=");
-  EXPECT_EQ(FormBody("k&a+b%c=d$e^f g"), "Data=k&a+b%c=d$e^f g");
-  EXPECT_EQ(FormBody("A" + kZhongGbk + "B"), "Data=A" + kZhongUtf8 + "B");
+  EXPECT_EQ(FormBody("", gbk), "Data=");
+  EXPECT_EQ(FormBody("k&a+b%c=d$e^f g", gbk), "Data=k&a+b%c=d$e^f g");
+  EXPECT_EQ(FormBody("A" + kZhongGbk + "B", gbk), "Data=A" + kZhongUtf8 + "B");
+}
+
+// The body and the messages are in the code page the caller gives, not the system's.
+TEST(FormBody, UsesTheGivenCodePage) {
+  const quill::testing::FakeCodePage latin1;
+  EXPECT_EQ(FormBody(kZhongGbk, latin1), "Data=\xC3\x96\xC3\x90");  // U+00D6 U+00D0
+  ScriptedHttpClient http;
+  RecordingLogWriter log;
+  std::string reply, message;
+  EXPECT_FALSE(PostForm(http, latin1, log, "Quillon", "ftp://x", "Data=", reply, message));
+  EXPECT_EQ(message, "ftp://x" + std::string(10, '?')) << "ten characters beyond Latin-1";
 }
 
 TEST(FormBody, ConvertsLongTextsWhole) {
   // 5000 double-byte characters plus ASCII: well beyond 4096 UTF-16 units and 4096 UTF-8 bytes.
   const std::string ansi = Repeat(kZhongGbk + "x", 5000) + "$end";
-  const std::string body = FormBody(ansi);
+  const std::string body = FormBody(ansi, gbk);
   EXPECT_EQ(body, "Data=" + Repeat(kZhongUtf8 + "x", 5000) + "$end");
   EXPECT_EQ(body.size(), 5u + 5000u * 4u + 4u);
 }

@@ -19,7 +19,8 @@ class ServerExchangeTest : public ::testing::Test {
  protected:
   ScriptedHttpClient http;
   RecordingLogWriter log;
-  ServerExchange exchange{http, log, "192.168.0.9", "8088", "api/Client/Heartbeat", "api/Computer/PostData"};
+  ServerExchange exchange{http, platform::SystemCodePage(), log, "192.168.0.9", "8088",
+                          "api/Client/Heartbeat", "api/Computer/PostData"};
 };
 
 TEST_F(ServerExchangeTest, HeartbeatPostsTheTerminalKey) {
@@ -119,7 +120,8 @@ TEST_F(ServerExchangeTest, UploadFailuresAreLogged) {
 TEST(ServerExchange, AnUnusableAddressIsLoggedWithoutARequest) {
   ScriptedHttpClient http;
   RecordingLogWriter log;
-  ServerExchange exchange{http, log, "host", "http", "api/Client/Heartbeat", "api/Computer/PostData"};
+  ServerExchange exchange{http, platform::SystemCodePage(), log, "host", "http", "api/Client/Heartbeat",
+                          "api/Computer/PostData"};
   EXPECT_FALSE(exchange.Heartbeat("KEY"));
   EXPECT_TRUE(http.requests.empty());
   EXPECT_EQ(log.lines, (Lines{kHeartbeatStart, ":http://host:http/api/Client/Heartbeat" + kInvalidAddress}));

@@ -14,11 +14,7 @@ using platform::FindLastCharacter;
 using platform::EndsWithCharacter;
 namespace {
 
-class CollectionTest : public ::testing::Test {
- protected:
-  testing::TestHost host_;
-  platform::ScopedHostOverride useHost_{host_};
-};
+class CollectionTest : public ::testing::Test {};
 
 InstalledSoftware Named(const std::string& name, const std::string& version = "") {
   InstalledSoftware record;
@@ -64,7 +60,9 @@ TEST_F(CollectionTest, MarkersInsideDoubleByteCharactersAreNotMatches) {
   SoftwareCollection collection;
   EXPECT_EQ(collection.Add(Named("\x81_is1")), 1);
   EXPECT_EQ(collection.Add(Named("\x81(KB")), 1);
-  EXPECT_EQ(collection.Items().back().UpdateFlag, "1") << "'(' is never a trail byte: the lead byte stands alone";
+  EXPECT_EQ(collection.Items().back().UpdateFlag, "0") << "a lead byte takes the byte after it, '(' included";
+  EXPECT_EQ(collection.Add(Named("\x81 (KB")), 1);
+  EXPECT_EQ(collection.Items().back().UpdateFlag, "1");
   EXPECT_EQ(collection.Add(Named("A\x81_is1 B_is1")), 0);
 }
 
@@ -96,6 +94,7 @@ TEST_F(CollectionTest, NormaliseInstallPath) {
       {"C:\\\xB1\xED", "C:\\\xB1\xED\\"},              // 表
       {"C:\\\x81\x5C", "C:\\\x81\x5C\\"},              // last byte 0x5C is a trail byte, not a backslash
       {"C:\\\x81\x5C" "a.exe", "C:\\"},                // nor a place to cut
+      {"C:\\a\x81.exe", "C:\\a\x81.exe\\"},            // 0x81 0x2E is one character: no ".exe" here
   };
   for (const Case& c : cases) {
     std::string path = c.in;

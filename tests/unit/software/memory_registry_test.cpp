@@ -18,18 +18,14 @@ constexpr char kViews[] =
     "[HKEY_LOCAL_MACHINE\\SYSTEM\\Q]\n\"View\"=\"system\"\n"
     "[HKEY_CURRENT_USER\\Software\\Q]\n\"View\"=\"user\"\n";
 
-std::string ViewSeen(std::unique_ptr<RegistryKey> key) {
+std::string ViewSeen(OpenedKey key) {
   if (!key) return "(no key)";
   RegistryValue value;
   if (!key->ReadValue("View", value)) return "(no value)";
   return value.data.substr(0, value.data.find('\0'));
 }
 
-class MemoryRegistryTest : public ::testing::Test {
- protected:
-  testing::TestHost host_;
-  ScopedHostOverride useHost_{host_};
-};
+class MemoryRegistryTest : public ::testing::Test {};
 
 TEST_F(MemoryRegistryTest, ViewsFollowTheModeAndTheAccessFlags) {
   struct Case {
@@ -64,13 +60,13 @@ TEST_F(MemoryRegistryTest, ViewsFollowTheModeAndTheAccessFlags) {
 TEST_F(MemoryRegistryTest, RelativeOpensAreRedirectedOnlyWhenTheyPassSoftware) {
   MemoryRegistry registry(RegistryViews::Wow64);
   testing::LoadText(registry, kViews);
-  std::unique_ptr<RegistryKey> machine = registry.Open(RegistryRoot::LocalMachine, "", kKeyRead);
+  OpenedKey machine = registry.Open(RegistryRoot::LocalMachine, "", kKeyRead);
   ASSERT_TRUE(machine);
   EXPECT_EQ(ViewSeen(machine->OpenSubkey("SOFTWARE\\Q", kKeyRead)), "32");
   EXPECT_EQ(ViewSeen(machine->OpenSubkey("SOFTWARE\\Q", kKeyRead | kKeyWow64_64Key)), "64");
   // Below SOFTWARE, a key opened in the 64-bit view stays there for plain opens of its subkeys.
   registry.SetValue(RegistryRoot::LocalMachine, "SOFTWARE\\Q\\Sub", "View", {kRegSz, std::string("64sub\0", 6)}, 1);
-  std::unique_ptr<RegistryKey> native = registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\Q", kKeyRead | kKeyWow64_64Key);
+  OpenedKey native = registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\Q", kKeyRead | kKeyWow64_64Key);
   ASSERT_TRUE(native);
   EXPECT_EQ(ViewSeen(native->OpenSubkey("Sub", kKeyRead)), "64sub");
 }
@@ -80,7 +76,7 @@ TEST_F(MemoryRegistryTest, EnumeratesInTheRegistrysCaseInsensitiveOrderWithLastW
   for (const char* name : {"b", "A", "c", "B2", "a0", "Z", "{1}", "\xD6\xD0\xCE\xC4"}) {
     registry.CreateKey(RegistryRoot::LocalMachine, std::string("SOFTWARE\\Order\\") + name, 100 + name[0]);
   }
-  std::unique_ptr<RegistryKey> key = registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\Order", kKeyRead);
+  OpenedKey key = registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\Order", kKeyRead);
   ASSERT_TRUE(key);
   std::uint32_t count = 0;
   ASSERT_TRUE(key->SubkeyCount(count));
@@ -103,12 +99,12 @@ TEST_F(MemoryRegistryTest, NamesMatchWithoutCaseButGbkTrailBytesAreNotFolded) {
   EXPECT_FALSE(registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\K\x81\x61", kKeyRead));
   // A GBK character whose trail byte is a backslash stays one path component.
   registry.CreateKey(RegistryRoot::LocalMachine, "SOFTWARE\\\x81\x5C" "B", 1);
-  std::unique_ptr<RegistryKey> software = registry.Open(RegistryRoot::LocalMachine, "SOFTWARE", kKeyRead);
+  OpenedKey software = registry.Open(RegistryRoot::LocalMachine, "SOFTWARE", kKeyRead);
   std::vector<std::string> names;
   RegistrySubkey subkey;
   for (std::uint32_t i = 0; software->EnumSubkey(i, subkey); ++i) names.push_back(subkey.name);
   EXPECT_EQ(names, (std::vector<std::string>{"K\x81\x41", "\x81\x5C" "B"}));
-  std::unique_ptr<RegistryKey> key = registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\k\x81\x41", kKeyRead);
+  OpenedKey key = registry.Open(RegistryRoot::LocalMachine, "SOFTWARE\\k\x81\x41", kKeyRead);
   RegistryValue value;
   EXPECT_TRUE(key->ReadValue("VAL", value));
   EXPECT_FALSE(key->ReadValue("Other", value));
@@ -127,7 +123,7 @@ TEST_F(MemoryRegistryTest, ImportGivesWhatTheACallsReturn) {
                     "\"Bin\"=hex:00,ff\n"
                     "\"Gone\"=\"x\"\n"
                     "[HKLM\\Q\\\xE4\xB8\xAD]\n\"Gone\"=-\n");
-  std::unique_ptr<RegistryKey> key = registry.Open(RegistryRoot::LocalMachine, "Q\\\xD6\xD0", kKeyRead);
+  OpenedKey key = registry.Open(RegistryRoot::LocalMachine, "Q\\\xD6\xD0", kKeyRead);
   ASSERT_TRUE(key) << "key names are ANSI (GBK)";
   struct Case {
     const char* name;
@@ -161,7 +157,7 @@ TEST_F(MemoryRegistryTest, DeletedKeysDisappearAndTheirOpenKeysFail) {
                     "Windows Registry Editor Version 5.00\n[HKLM\\A\\B\\C]\n\"v\"=\"1\"\n[HKLM\\A\\D]\n"
                     "[-HKLM\\A\\D]\n");
   EXPECT_FALSE(registry.Open(RegistryRoot::LocalMachine, "A\\D", kKeyRead));
-  std::unique_ptr<RegistryKey> c = registry.Open(RegistryRoot::LocalMachine, "A\\B\\C", kKeyRead);
+  OpenedKey c = registry.Open(RegistryRoot::LocalMachine, "A\\B\\C", kKeyRead);
   ASSERT_TRUE(c);
   EXPECT_TRUE(registry.DeleteKey(RegistryRoot::LocalMachine, "a\\b"));
   EXPECT_FALSE(registry.DeleteKey(RegistryRoot::LocalMachine, "a\\b"));
@@ -170,7 +166,7 @@ TEST_F(MemoryRegistryTest, DeletedKeysDisappearAndTheirOpenKeysFail) {
   std::uint32_t count = 0;
   EXPECT_FALSE(c->ReadValue("v", value));
   EXPECT_FALSE(c->SubkeyCount(count));
-  std::unique_ptr<RegistryKey> a = registry.Open(RegistryRoot::LocalMachine, "A", kKeyRead);
+  OpenedKey a = registry.Open(RegistryRoot::LocalMachine, "A", kKeyRead);
   ASSERT_TRUE(a && a->SubkeyCount(count));
   EXPECT_EQ(count, 0u);
 }

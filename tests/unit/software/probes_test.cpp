@@ -33,7 +33,7 @@ TEST_F(ProbesTest, OperatingSystemRecordComesFromTheNativeView) {
                                          .Version = "6.1", .InstallDate = "20100315", .InstallPath = "C:\\Windows\\",
                                          .ProductCode = "00371-OEM-8992671-00524"}));
   }
-  host_.utcOffsetSeconds = 12 * 3600;  // the install day in local time
+  clock_.utcOffsetSeconds = 12 * 3600;  // the install day in local time
   InstalledSoftware record;
   ProbeOperatingSystem(Sources(), record);
   EXPECT_EQ(record.InstallDate, "20100316");
@@ -188,7 +188,7 @@ TEST_F(ProbesTest, DatabaseServerRunningWithoutAHome) {
 }
 
 TEST_F(ProbesTest, HotfixDate) {
-  host_.utcOffsetSeconds = 0;
+  clock_.utcOffsetSeconds = 0;
   const std::pair<std::string, std::string> cases[] = {
       {"3/15/2010", "20100315"},        {"03/05/2010", "20100305"}, {"22/2/2022", "20220222"},
       {"20100315", "20100315"},         {"2010-03-15", "20100315"}, {"01cd7a14548be000", "20120814"},
@@ -196,7 +196,7 @@ TEST_F(ProbesTest, HotfixDate) {
       {"a/b/c", ""},                    {"2010-3", ""},             {"0/1/2010", ""},
       {"01CD7A14548BE000", "20120814"}, {"01cd7a14548be00g", ""},   {"12345/1/2010", ""},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(HotfixDate(in), out) << in;
+  for (const auto& [in, out] : cases) EXPECT_EQ(HotfixDate(in, clock_), out) << in;
 }
 
 platform::WmiValue Text(const std::string& text) {

@@ -98,7 +98,7 @@ TEST_F(ReadersTest, UserReadersUseDashedDatesRawIconPathsAndTraceEveryProduct) {
                                      {.Name = "Quill User Tool", .Publisher = "Quill Soft", .Version = "1.5",
                                       .InstallDate = kFixtureDayDashed, .InstallPath = "C:\\Users\\quill\\quill.ico"},
                                      {.Name = "Quill Per-User App", .Version = "4.0.1", .InstallDate = "2022-01-01"}}));
-  EXPECT_EQ(host_.debugLines, (std::vector<std::string>{
+  EXPECT_EQ(debug_.lines, (std::vector<std::string>{
                                   "+++++++++:,,7,2019-01-01,",
                                   "+++++++++:Quill User Tool,Quill Soft,1.5,2001-02-03,C:\\Users\\quill\\quill.ico",
                                   "+++++++++:Quill Per-User App,,4.0.1,2022-01-01,",
@@ -120,7 +120,7 @@ TEST_F(ReadersTest, SystemUserProductsReadOnlyInstallPropertiesOfTheViewInUse) {
 
 TEST_F(ReadersTest, FallbackDatesAreTheKeysLastWriteDayInLocalTime) {
   UseFixture(RegistryViews::Wow64);
-  host_.utcOffsetSeconds = 13 * 3600;  // 2001-02-03 12:00 UTC is already the 4th here
+  clock_.utcOffsetSeconds = 13 * 3600;  // 2001-02-03 12:00 UTC is already the 4th here
   ReadUninstallNativeView(Sources(), collection_);
   ReadUserInstallerProducts(Sources(), collection_);
   std::map<std::string, std::string> dates;
@@ -138,40 +138,44 @@ TEST_F(ReadersTest, ReadersWithoutTheirKeyReturnZeroAndAddNothing) {
       {"user uninstall", ReadUserUninstallProducts}, {"system user", ReadSystemUserProducts}};
   for (RegistryViews views : {RegistryViews::Wow64, RegistryViews::Single}) {
     registry_ = std::make_unique<platform::MemoryRegistry>(views);
-    host_.wow64 = views == RegistryViews::Wow64;
+    wow64_ = views == RegistryViews::Wow64;
     for (const auto& [name, reader] : readers) {
       EXPECT_EQ(reader(Sources(), collection_), 0) << name;
     }
   }
   EXPECT_EQ(collection_.Size(), 0u);
-  EXPECT_TRUE(host_.debugLines.empty());
+  EXPECT_TRUE(debug_.lines.empty());
 }
 
 // A registry whose key lists "Broken" (cannot be opened) before "Good".
 class BrokenSubkeyRegistry final : public platform::Registry {
   class Key final : public platform::RegistryKey {
    public:
+    using Status = platform::RegistryStatus;
+    static constexpr std::int32_t kAccessDenied = 5;
+
     explicit Key(bool root, bool countFails) : root_(root), countFails_(countFails) {}
-    bool SubkeyCount(std::uint32_t& count) override {
-      if (countFails_) return false;
+    Status SubkeyCount(std::uint32_t& count) override {
+      if (countFails_) return Status{kAccessDenied};
       count = root_ ? 2 : 0;
-      return true;
+      return Status{};
     }
-    bool EnumSubkey(std::uint32_t index, platform::RegistrySubkey& subkey) override {
-      if (!root_ || index > 1) return false;
+    Status EnumSubkey(std::uint32_t index, platform::RegistrySubkey& subkey) override {
+      if (!root_ || index > 1) return Status{platform::kRegistryNoMoreItems};
       subkey.name = index == 0 ? "Broken" : "Good";
-      return true;
+      return Status{};
     }
-    std::unique_ptr<platform::RegistryKey> OpenSubkey(const std::string& path, std::uint32_t) override {
-      if (path != "Good") return nullptr;
-      return std::make_unique<Key>(false, false);
+    platform::OpenedKey OpenSubkey(const std::string& path, std::uint32_t) override {
+      if (path != "Good") return platform::OpenedKey{nullptr, Status{kAccessDenied}};
+      return platform::OpenedKey{std::make_unique<Key>(false, false), Status{}};
     }
-    bool ReadValue(const std::string& name, platform::RegistryValue& value) override {
-      if (root_ || (name != "DisplayName" && name != "InstallDate")) return false;
-      value = {platform::kRegSz, std::string(name == "DisplayName" ? "Good\0" : "20200202\0", name == "DisplayName" ? 5 : 9)};
-      return true;
+    Status ReadValue(const std::string& name, platform::RegistryValue& value) override {
+      if (root_ || (name != "DisplayName" && name != "InstallDate")) return Status{platform::kRegistryNotFound};
+      const bool isName = name == "DisplayName";
+      value = {platform::kRegSz, std::string(isName ? "Good\0" : "20200202\0", isName ? 5 : 9)};
+      return Status{};
     }
-    bool LastWriteTime(std::int64_t&) override { return false; }
+    Status LastWriteTime(std::int64_t&) override { return Status{kAccessDenied}; }
 
    private:
     bool root_, countFails_;
@@ -179,8 +183,8 @@ class BrokenSubkeyRegistry final : public platform::Registry {
 
  public:
   explicit BrokenSubkeyRegistry(bool countFails) : countFails_(countFails) {}
-  std::unique_ptr<platform::RegistryKey> Open(platform::RegistryRoot, const std::string&, std::uint32_t) override {
-    return std::make_unique<Key>(true, countFails_);
+  platform::OpenedKey Open(platform::RegistryRoot, const std::string&, std::uint32_t) override {
+    return platform::OpenedKey{std::make_unique<Key>(true, countFails_), platform::RegistryStatus{}};
   }
 
  private:
@@ -189,12 +193,12 @@ class BrokenSubkeyRegistry final : public platform::Registry {
 
 TEST_F(ReadersTest, SubkeysThatCannotBeOpenedAreSkippedAndAFailedCountEndsTheReader) {
   BrokenSubkeyRegistry broken(false);
-  SoftwareSources sources{broken, wmi_, processes_, fileVersions_, false};
+  SoftwareSources sources{broken, wmi_, processes_, fileVersions_, clock_, debug_, false};
   EXPECT_EQ(ReadUninstallNativeView(sources, collection_), 1);
   EXPECT_EQ(collection_.Items(), (std::vector<InstalledSoftware>{{.Name = "Good", .InstallDate = "20200202"}}));
 
   BrokenSubkeyRegistry noCount(true);
-  SoftwareSources countless{noCount, wmi_, processes_, fileVersions_, false};
+  SoftwareSources countless{noCount, wmi_, processes_, fileVersions_, clock_, debug_, false};
   SoftwareCollection none;
   EXPECT_EQ(ReadUninstallNativeView(countless, none), 1);
   EXPECT_EQ(none.Size(), 0u);
@@ -222,7 +226,7 @@ TEST_F(ReadersTest, UntrustedValuesAreReadWithinTheirBytes) {
   };
   for (const Case& c : cases) {
     registry_->SetValue(platform::RegistryRoot::LocalMachine, "Q", "v", {c.type, c.data}, 1);
-    std::unique_ptr<platform::RegistryKey> key = registry_->Open(platform::RegistryRoot::LocalMachine, "Q", platform::kKeyRead);
+    platform::OpenedKey key = registry_->Open(platform::RegistryRoot::LocalMachine, "Q", platform::kKeyRead);
     ASSERT_TRUE(key);
     EXPECT_EQ(ReadText(*key, "v"), c.text) << "type " << c.type << " size " << c.data.size();
     std::uint32_t number = 0xDEADBEEF;
@@ -231,7 +235,7 @@ TEST_F(ReadersTest, UntrustedValuesAreReadWithinTheirBytes) {
       EXPECT_EQ(number, c.number);
     }
   }
-  std::unique_ptr<platform::RegistryKey> key = registry_->Open(platform::RegistryRoot::LocalMachine, "Q", platform::kKeyRead);
+  platform::OpenedKey key = registry_->Open(platform::RegistryRoot::LocalMachine, "Q", platform::kKeyRead);
   std::uint32_t number = 0;
   EXPECT_EQ(ReadText(*key, "absent"), "");
   EXPECT_FALSE(ReadNumber(*key, "absent", number));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/reg_file.h"
+#include "platform/unicode.h"
 #include "test_support.h"
 
 namespace quill::platform {
@@ -144,8 +145,6 @@ std::string Utf16Le(const std::u16string& text) {
 
 // Whatever the file's encoding, names and text come out as UTF-8.
 TEST(RegFileEncodings, Utf16Utf8AndAnsiFilesGiveTheSameUtf8) {
-  testing::TestHost host;
-  ScopedHostOverride useHost(host);
   const std::string expected = "\xE4\xB8\xAD\xE6\x96\x87";  // 中文 in UTF-8
   struct Encoded {
     const char* what;

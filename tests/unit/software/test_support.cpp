@@ -4,28 +4,6 @@
 
 namespace quill::testing {
 
-platform::LocalTime TestHost::ToLocalTime(std::int64_t unixSeconds) {
-  // Civil date of a day count (proleptic Gregorian), as in H. Hinnant's days_from_civil inverse.
-  unixSeconds += utcOffsetSeconds;
-  std::int64_t days = unixSeconds / 86400;
-  std::int64_t rest = unixSeconds % 86400;
-  if (rest < 0) {
-    rest += 86400;
-    --days;
-  }
-  days += 719468;
-  std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  std::int64_t dayOfEra = days - era * 146097;
-  std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  std::int64_t mp = (5 * dayOfYear + 2) / 153;
-  int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-  int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-  return platform::LocalTime{year, month, day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
-                             static_cast<int>(rest % 60)};
-}
-
 std::string FixturePath(const std::string& name) { return std::string(QUILL_REGISTRY_FIXTURES) + "/" + name; }
 
 void LoadFixture(platform::MemoryRegistry& registry, const std::string& name) {

@@ -1,6 +1,5 @@
 #pragma once
-// Shared helpers of the software and registry tests: a host with a fixed clock in UTC and captured debugger
-// output, scripted seams, and the registry fixtures.
+// Shared helpers of the software and registry tests: scripted seams, and the registry fixtures.
 
 #include <gtest/gtest.h>
 
@@ -15,47 +14,32 @@
 #include "collector/software/software_collection.h"
 #include "collector/software/software_sources.h"
 #include "platform/file_version.h"
-#include "platform/host.h"
 #include "platform/memory_registry.h"
 #include "platform/processes.h"
 #include "platform/wmi.h"
-#include "tests/support/forwarding_host.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_debug_output.h"
 
 namespace quill::testing {
 
-// 2001-02-03 12:00:00 UTC: the last-write time given to every key loaded from a fixture.
-inline constexpr std::int64_t kFixtureTime = 981201600;
+// 2001-02-03 12:00:00 UTC: the last-write time given to every key loaded from a fixture, and the time of the
+// fake clock.
+inline constexpr std::int64_t kFixtureTime = FakeClock::kDefaultTime;
 inline constexpr char kFixtureDay[] = "20010203";
 inline constexpr char kFixtureDayDashed[] = "2001-02-03";
 
-// Text conversions and the rest go to the real host of the build (GBK natively and under Wine); local time is
-// UTC, WOW64 is what the test says, and debugger output is kept.
-class TestHost final : public ForwardingHost {
- public:
-  platform::LocalTime Now() override { return ToLocalTime(kFixtureTime); }
-  platform::LocalTime ToLocalTime(std::int64_t unixSeconds) override;  // UTC shifted by utcOffsetSeconds
-  std::int64_t UnixTimeNow() override { return kFixtureTime; }
-  void Sleep(unsigned) override {}
-  bool IsWow64Process() override { return wow64; }
-  void ShowMessage(const std::wstring&, const std::wstring&) override {}
-  void DebugOutput(const std::string& text) override { debugLines.push_back(text); }
-
-  bool wow64 = false;
-  std::int64_t utcOffsetSeconds = 0;  // the "local time zone"
-  std::vector<std::string> debugLines;
-};
-
 class ScriptedWmi final : public platform::Wmi {
  public:
-  bool Query(const std::string& wmiNamespace, const std::string& query, const std::vector<std::string>& properties,
-             std::vector<platform::WmiObject>& results) override {
+  platform::WmiStatus Query(const std::string& wmiNamespace, const std::string& query,
+                            const std::vector<std::string>& properties,
+                            std::vector<platform::WmiObject>& results) override {
     askedNamespace = wmiNamespace;
     askedQuery = query;
     askedProperties = properties;
     ++calls;
-    if (!available) return false;
+    if (!available) return platform::WmiStatus{platform::kWmiUnavailable};
     results = objects;
-    return true;
+    return platform::WmiStatus{};
   }
 
   bool available = true;
@@ -104,17 +88,21 @@ class SourcesTest : public ::testing::Test {
  protected:
   void Use(platform::RegistryViews views, const std::string& regText = "") {
     registry_ = std::make_unique<platform::MemoryRegistry>(views);
-    host_.wow64 = views == platform::RegistryViews::Wow64;
+    wow64_ = views == platform::RegistryViews::Wow64;
     if (!regText.empty()) LoadText(*registry_, "Windows Registry Editor Version 5.00\n" + regText);
   }
   void UseFixture(platform::RegistryViews views) {
     Use(views);
     LoadFixture(*registry_, "software.reg");
   }
-  software::SoftwareSources Sources() { return {*registry_, wmi_, processes_, fileVersions_, host_.wow64}; }
+  software::SoftwareSources Sources() {
+    return {*registry_, wmi_, processes_, fileVersions_, clock_, debug_, wow64_};
+  }
 
-  TestHost host_;
-  platform::ScopedHostOverride useHost_{host_};
+  // Local time is UTC unless a test moves the clock's zone.
+  FakeClock clock_;
+  RecordingDebugOutput debug_;
+  bool wow64_ = false;
   std::unique_ptr<platform::MemoryRegistry> registry_;
   ScriptedWmi wmi_;
   FixedProcesses processes_;

@@ -8,7 +8,7 @@
 
 #include "collector/store/schema.h"
 #include "collector/store/work_db.h"
-#include "platform/host.h"
+#include "platform/temp_files.h"
 
 namespace quill::store::testing {
 
@@ -167,7 +167,7 @@ ComputerRecord NamedComputer(const std::string& suffix) {
 
 #undef QUILL_NAME_FIELD
 
-TempFile::TempFile() : path_(platform::SystemHost().CreateTempFile("St_")) {
+TempFile::TempFile() : path_(platform::SystemTempFiles().Create("St_")) {
   EXPECT_FALSE(path_.empty()) << "no temporary file";
 }
 

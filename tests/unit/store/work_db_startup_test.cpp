@@ -1,4 +1,5 @@
-// Start-up of the working database from the encrypted file, with a host that records sleeps and messages.
+// Start-up of the working database from the encrypted file, with a clock, temporary files and a notifier that
+// record what happened.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,49 +12,121 @@
 #include "collector/store/sqlite_owners.h"
 #include "collector/store/work_db.h"
 #include "collector/store/work_db_startup.h"
-#include "fake_host.h"
 #include "store_fixture.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_temp_files.h"
+#include "tests/support/recording_notifier.h"
 
 namespace quill::store::testing {
 namespace {
 
-// A plain database file with the tables and one computer row.
-void WritePlainDatabase(const std::string& path) {
+// A plain database file with the tables and one computer row, or with that table alone.
+void WritePlainDatabase(const std::string& path, bool allTables = true) {
   sqlite3* opened = nullptr;
   ASSERT_EQ(sqlite3_open(":memory:", &opened), SQLITE_OK);
   SqliteConnection db(opened);
-  ASSERT_TRUE(CreateSchema(db.get()));
+  if (allTables) {
+    ASSERT_TRUE(CreateSchema(db.get()));
+  } else {
+    Exec(db.get(), CreateTableStatement(StoreTables()[0]));
+  }
   Exec(db.get(), "INSERT INTO ST_Units_PC (PK_Units_PC) VALUES('delivered')");
   ASSERT_EQ(LoadOrSave(db.get(), path, kSaveToFile), 1);
 }
 
-void WriteEncryptedDatabase(const std::string& path) {
-  WritePlainDatabase(path);
+void WriteEncryptedDatabase(const std::string& path, bool allTables = true) {
+  WritePlainDatabase(path, allTables);
   ASSERT_TRUE(EncodeInPlace(path));
   ASSERT_NE(ReadBytes(path).substr(0, 15), "SQLite format 3");
 }
+
+using quill::testing::FakeClock;
+using quill::testing::FakeTempFiles;
+using quill::testing::RecordingNotifier;
 
 class StartWorkDbTest : public ::testing::Test {
  protected:
   void TearDown() override { CloseWorkDb(); }
   void ExpectNoDecryptedCopyLeft() {
-    for (const std::string& copy : host.tempFiles) EXPECT_FALSE(FileExists(copy)) << copy;
+    for (const std::string& copy : tempFiles.created) EXPECT_FALSE(FileExists(copy)) << copy;
   }
-  FakeHost host;
-  platform::ScopedHostOverride use{host};
+  WorkDbStart Start(const std::string& path) { return StartWorkDb(path, clock, tempFiles, notifier); }
+
+  FakeClock clock;
+  FakeTempFiles tempFiles;
+  RecordingNotifier notifier;
 };
 
 TEST_F(StartWorkDbTest, LoadsTheEncryptedFileIntoMemoryAndRemovesTheCopy) {
   TempFile file;
   WriteEncryptedDatabase(file.path());
-  ASSERT_TRUE(StartWorkDb(file.path()));
-  EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(host.sleeps, std::vector<unsigned>{50});
+  const WorkDbStart start = Start(file.path());
+  EXPECT_TRUE(start.loaded);
+  EXPECT_EQ(start.copyLeftBehind, "");
+  EXPECT_TRUE(notifier.messages.empty());
+  EXPECT_EQ(clock.sleeps, std::vector<unsigned>{50});
   EXPECT_EQ(WorkDbStatus(), SQLITE_OK);
   EXPECT_EQ(ReadRows(WorkDb(), "select PK_Units_PC from ST_Units_PC"), (Rows{{"delivered"}}));
   EXPECT_EQ(ReadRows(WorkDb(), "PRAGMA database_list"), (Rows{{"0", "main", ""}}));  // in memory
-  EXPECT_EQ(host.tempFiles.size(), 1u);
+  ASSERT_EQ(tempFiles.created.size(), 1u);
+  EXPECT_EQ(tempFiles.removals, tempFiles.created);
   ExpectNoDecryptedCopyLeft();
+}
+
+// The decrypted copy is the plain catalog: a removal that fails is told to the user and named to the caller,
+// whether the load worked or not.
+TEST_F(StartWorkDbTest, ACopyThatCannotBeRemovedIsReportedAndNamed) {
+  TempFile file;
+  WriteEncryptedDatabase(file.path());
+  tempFiles.failRemoval = true;
+  const WorkDbStart start = Start(file.path());
+  EXPECT_TRUE(start.loaded);
+  ASSERT_EQ(tempFiles.created.size(), 1u);
+  EXPECT_EQ(start.copyLeftBehind, tempFiles.created[0]);
+  EXPECT_EQ(notifier.messages, (std::vector<RecordingNotifier::Message>{{L"操作权限不够！", L"系统提示"}}));
+  // Only one attempt and one message: the holder does not try again when it ends.
+  EXPECT_EQ(tempFiles.removals.size(), 1u);
+  tempFiles.failRemoval = false;
+  ASSERT_TRUE(tempFiles.TruncateAndDelete(start.copyLeftBehind));
+}
+
+// SQLite's plan for a statement, its steps joined by "|".
+std::string QueryPlan(const std::string& sql) {
+  std::string plan;
+  for (const auto& step : ReadRows(WorkDb(), "EXPLAIN QUERY PLAN " + sql)) plan += step.back() + "|";
+  return plan;
+}
+
+// The analysis's lookups by catalog key go through an index made in memory: no scan of the catalog, no
+// temporary index per statement. The delivered file stays as it was.
+TEST_F(StartWorkDbTest, TheCatalogKeysAreIndexedInMemory) {
+  TempFile file;
+  WriteEncryptedDatabase(file.path());
+  const std::string delivered = ReadBytes(file.path());
+  ASSERT_TRUE(Start(file.path()).loaded);
+  for (const std::string sql : {
+           "select PK_Software,Name,VersionName from ST_Software where PK_Software = 'K1'",
+           "select T1.PK_Software,T2.Name,T2.VersionName from ST_Units_SoftwareAnalysis T1,ST_Software T2 where "
+           "T1.PK_Software=T2.PK_Software and PK_Units_PC='PC1'",
+       }) {
+    SCOPED_TRACE(sql);
+    const std::string plan = QueryPlan(sql);
+    EXPECT_NE(plan.find("USING INDEX QuillCatalogKey"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << plan;
+  }
+  EXPECT_EQ(WorkDbStatus(), SQLITE_OK);
+  EXPECT_EQ(ReadBytes(file.path()), delivered);
+}
+
+// A store without the catalog table gets no index and still starts, its status untouched.
+TEST_F(StartWorkDbTest, AStoreWithoutTheCatalogStartsWithoutTheIndex) {
+  TempFile file;
+  WriteEncryptedDatabase(file.path(), /*allTables=*/false);
+  const WorkDbStart start = Start(file.path());
+  EXPECT_TRUE(start.loaded);
+  EXPECT_TRUE(notifier.messages.empty());
+  EXPECT_EQ(WorkDbStatus(), SQLITE_OK);
+  EXPECT_EQ(ReadRows(WorkDb(), "select type,name from sqlite_master"), (Rows{{"table", "ST_Units_PC"}}));
 }
 
 TEST_F(StartWorkDbTest, FilesThatGiveNoDatabaseStopStartUpWithTheMessage) {
@@ -75,17 +148,19 @@ TEST_F(StartWorkDbTest, FilesThatGiveNoDatabaseStopStartUpWithTheMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    host.messages.clear();
-    host.sleeps.clear();
-    host.tempFiles.clear();
+    notifier.messages.clear();
+    clock.sleeps.clear();
+    tempFiles.created.clear();
     TempFile file;
     const std::string path = file.path() + c.suffix;
     c.prepare(path);
-    EXPECT_FALSE(StartWorkDb(path));
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, L"创建软件运行环境失败！");
-    EXPECT_EQ(host.messages[0].caption, L"正版软件检查系统");
-    EXPECT_EQ(host.sleeps, std::vector<unsigned>{50});
+    const WorkDbStart start = Start(path);
+    EXPECT_FALSE(start.loaded);
+    EXPECT_EQ(start.copyLeftBehind, "");
+    ASSERT_EQ(notifier.messages.size(), 1u);
+    EXPECT_EQ(notifier.messages[0].text, L"创建软件运行环境失败！");
+    EXPECT_EQ(notifier.messages[0].caption, L"正版软件检查系统");
+    EXPECT_EQ(clock.sleeps, std::vector<unsigned>{50});
     ExpectNoDecryptedCopyLeft();
     // The connection is open, empty and healthy; the caller quits.
     ASSERT_NE(WorkDb(), nullptr);

@@ -2,32 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/code_page.h"
+#include "tests/support/fake_code_page.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/scripted_http_client.h"
-#include "tests/unit/tray/tray_fakes.h"
 #include "tray/tray_texts.h"
 
 namespace quill::tray {
 namespace {
 
 using platform::HttpStage;
+using quill::testing::FakeCodePage;
+using quill::testing::RecordingNotifier;
 using quill::testing::ScriptedHttpClient;
-using testing::RecordingNotifier;
 
 TraySettings ServerAt(const std::string& host, const std::string& port) {
   return TraySettings{host, port, kPasswordCheckPath};
 }
 
-// "退出密码" in GBK, and the MD5 of those bytes as openssl computes it.
-const std::string kGbkPassword = "\xcd\xcb\xb3\xf6\xc3\xdc\xc2\xeb";
+// The MD5 of "退出密码" in GBK (cd cb b3 f6 c3 dc c2 eb) as openssl computes it.
 const std::string kGbkPasswordDigest = "4a9f8b4b9434c1d89a9b50282fb131e2";
 
-TEST(ExitPasswordCheck, SendsTheDigestOfTheTypedBytesAsAFormPost) {
+// A code page for the cases whose password is plain ASCII.
+const FakeCodePage kLatin1;
+
+TEST(ExitPasswordCheck, SendsTheDigestOfTheTypedTextInTheSystemCodePageAsAFormPost) {
   ScriptedHttpClient http;
   http.script.push_back(ScriptedHttpClient::Answer(200, "1"));
   RecordingNotifier notifier;
-  ExitPasswordCheck check(ServerAt("mgmt.example", "8081"), http, notifier);
+  ExitPasswordCheck check(ServerAt("mgmt.example", "8081"), http, platform::SystemCodePage(), notifier);
 
-  EXPECT_EQ(check.Check(kGbkPassword), ExitCheck::Accepted);
+  EXPECT_EQ(check.Check(L"退出密码"), ExitCheck::Accepted);
 
   ASSERT_EQ(http.requests.size(), 1u);
   const platform::FormPost& sent = http.requests[0];
@@ -37,17 +42,28 @@ TEST(ExitPasswordCheck, SendsTheDigestOfTheTypedBytesAsAFormPost) {
   EXPECT_EQ(sent.agent, "Quilltray");
   EXPECT_EQ(sent.headerLine, "Content-Type:application/x-www-form-urlencoded; charset=UTF-8");
   EXPECT_EQ(sent.body, "Data=" + kGbkPasswordDigest);
-  EXPECT_TRUE(notifier.shown.empty());
+  EXPECT_TRUE(notifier.messages.empty());
+}
+
+TEST(ExitPasswordCheck, HashesTheBytesOfTheCodePageItIsGiven) {
+  ScriptedHttpClient http;
+  http.script.push_back(ScriptedHttpClient::Answer(200, "1"));
+  RecordingNotifier notifier;
+  ExitPasswordCheck check(ServerAt("127.0.0.1", "80"), http, kLatin1, notifier);
+
+  EXPECT_EQ(check.Check(L"caf\u00e9"), ExitCheck::Accepted);
+  ASSERT_EQ(http.requests.size(), 1u);
+  EXPECT_EQ(http.requests[0].body, "Data=961f50f6282239d09e48f812c1ca7276");  // MD5 of 63 61 66 e9
 }
 
 TEST(ExitPasswordCheck, AnEmptyPasswordNeverReachesTheServer) {
   ScriptedHttpClient http;
   RecordingNotifier notifier;
-  ExitPasswordCheck check(ServerAt("127.0.0.1", "80"), http, notifier);
+  ExitPasswordCheck check(ServerAt("127.0.0.1", "80"), http, kLatin1, notifier);
 
-  EXPECT_EQ(check.Check(""), ExitCheck::EmptyPassword);
+  EXPECT_EQ(check.Check(L""), ExitCheck::EmptyPassword);
   EXPECT_TRUE(http.requests.empty());
-  EXPECT_EQ(notifier.shown, (std::vector<RecordingNotifier::Shown>{{L"请输入退出密码", L"daderudu"}}));
+  EXPECT_EQ(notifier.messages, (std::vector<RecordingNotifier::Message>{{L"请输入退出密码", L"daderudu"}}));
 }
 
 TEST(ExitPasswordCheck, WithoutServerSettingsNothingIsSentOrShown) {
@@ -61,10 +77,10 @@ TEST(ExitPasswordCheck, WithoutServerSettingsNothingIsSentOrShown) {
     SCOPED_TRACE(settings.serverHost + ":" + settings.serverPort + "/" + settings.passwordCheckPath);
     ScriptedHttpClient http;
     RecordingNotifier notifier;
-    ExitPasswordCheck check(settings, http, notifier);
-    EXPECT_EQ(check.Check("secret"), ExitCheck::NotConfigured);
+    ExitPasswordCheck check(settings, http, kLatin1, notifier);
+    EXPECT_EQ(check.Check(L"secret"), ExitCheck::NotConfigured);
     EXPECT_TRUE(http.requests.empty());
-    EXPECT_TRUE(notifier.shown.empty());
+    EXPECT_TRUE(notifier.messages.empty());
   }
 }
 
@@ -97,44 +113,44 @@ TEST(ExitPasswordCheck, OnlyAnAnswerOfExactlyOneIsAccepted) {
     ScriptedHttpClient http;
     http.script.push_back(c.answer);
     RecordingNotifier notifier;
-    ExitPasswordCheck check(ServerAt("127.0.0.1", "8080"), http, notifier);
+    ExitPasswordCheck check(ServerAt("127.0.0.1", "8080"), http, kLatin1, notifier);
 
-    EXPECT_EQ(check.Check("secret"), c.outcome);
+    EXPECT_EQ(check.Check(L"secret"), c.outcome);
     EXPECT_EQ(http.requests.size(), 1u);
-    std::vector<RecordingNotifier::Shown> expected;
+    std::vector<RecordingNotifier::Message> expected;
     if (c.outcome == ExitCheck::Refused) expected.push_back({L"请输入正确的退出密码或联系技术支持！", L"daderudu"});
     if (c.outcome == ExitCheck::Unreachable) {
       expected.push_back({L"软件检查工具管理端无法访问，请联系技术支持！", L"daderudu"});
     }
-    EXPECT_EQ(notifier.shown, expected);
+    EXPECT_EQ(notifier.messages, expected);
   }
 }
 
 TEST(ExitPasswordCheck, APortThatIsNoNumberMeansTheServerCannotBeReached) {
   ScriptedHttpClient http;
   RecordingNotifier notifier;
-  ExitPasswordCheck check(ServerAt("127.0.0.1", "80a"), http, notifier);
-  EXPECT_EQ(check.Check("secret"), ExitCheck::Unreachable);
+  ExitPasswordCheck check(ServerAt("127.0.0.1", "80a"), http, kLatin1, notifier);
+  EXPECT_EQ(check.Check(L"secret"), ExitCheck::Unreachable);
   EXPECT_TRUE(http.requests.empty());
-  ASSERT_EQ(notifier.shown.size(), 1u);
-  EXPECT_EQ(notifier.shown[0].text, kServerUnreachable);
+  ASSERT_EQ(notifier.messages.size(), 1u);
+  EXPECT_EQ(notifier.messages[0].text, kServerUnreachable);
 }
 
 TEST(ExitPasswordCheck, OkPressedAgainWhileAMessageIsUpIsIgnored) {
   ScriptedHttpClient http;
   http.script = {ScriptedHttpClient::Answer(200, "0"), ScriptedHttpClient::Answer(200, "1")};
   RecordingNotifier notifier;
-  ExitPasswordCheck check(ServerAt("127.0.0.1", "8080"), http, notifier);
+  ExitPasswordCheck check(ServerAt("127.0.0.1", "8080"), http, kLatin1, notifier);
   std::vector<ExitCheck> nested;
-  notifier.whileShown = [&] { nested.push_back(check.Check("right")); };
+  notifier.whileShown = [&] { nested.push_back(check.Check(L"right")); };
 
-  EXPECT_EQ(check.Check("wrong"), ExitCheck::Refused);
+  EXPECT_EQ(check.Check(L"wrong"), ExitCheck::Refused);
   EXPECT_EQ(nested, std::vector<ExitCheck>{ExitCheck::Busy});
   EXPECT_EQ(http.requests.size(), 1u);
-  EXPECT_EQ(notifier.shown.size(), 1u);
+  EXPECT_EQ(notifier.messages.size(), 1u);
 
   notifier.whileShown = nullptr;
-  EXPECT_EQ(check.Check("right"), ExitCheck::Accepted);  // once the message is gone, OK works again
+  EXPECT_EQ(check.Check(L"right"), ExitCheck::Accepted);  // once the message is gone, OK works again
 }
 
 TEST(LowerHex, TwoLowerCaseDigitsPerByte) {

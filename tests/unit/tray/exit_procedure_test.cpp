@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 
+#include "tests/support/fake_code_page.h"
+#include "tests/support/recording_notifier.h"
 #include "tests/support/scripted_http_client.h"
 #include "tests/unit/tray/tray_fakes.h"
 #include "tray/exit_password_check.h"
@@ -12,8 +14,9 @@
 namespace quill::tray {
 namespace {
 
+using quill::testing::FakeCodePage;
+using quill::testing::RecordingNotifier;
 using quill::testing::ScriptedHttpClient;
-using testing::RecordingNotifier;
 using testing::RecordingProcessControl;
 
 // The window side: notes every step in the shared event list; the dialog's outcome comes from `ask`.
@@ -90,16 +93,17 @@ TEST(ExitProcedure, TheDialogStaysUntilTheServerAcceptsAPassword) {
                  ScriptedHttpClient::Failure(platform::HttpStage::Send, 12002),
                  ScriptedHttpClient::Answer(200, "1")};
   RecordingNotifier notifier;
-  ExitPasswordCheck check(TraySettings{"127.0.0.1", "8080", kPasswordCheckPath}, http, notifier);
+  const FakeCodePage codePage;
+  ExitPasswordCheck check(TraySettings{"127.0.0.1", "8080", kPasswordCheckPath}, http, codePage, notifier);
 
   std::vector<std::string> events;
   RecordingProcessControl processes;
   processes.events = &events;
   RecordingWindow window(events);
-  std::deque<std::string> typed = {"", "wrong", "right", "right"};
+  std::deque<std::wstring> typed = {L"", L"wrong", L"right", L"right"};
   window.ask = [&] {
     while (!typed.empty()) {
-      const std::string password = typed.front();
+      const std::wstring password = typed.front();
       typed.pop_front();
       if (check.Check(password) == ExitCheck::Accepted) return true;
     }
@@ -110,7 +114,7 @@ TEST(ExitProcedure, TheDialogStaysUntilTheServerAcceptsAPassword) {
   EXPECT_TRUE(exit.Run(window));
   EXPECT_EQ(typed.size(), 0u);
   EXPECT_EQ(http.requests.size(), 3u);
-  EXPECT_EQ(notifier.shown, (std::vector<RecordingNotifier::Shown>{
+  EXPECT_EQ(notifier.messages, (std::vector<RecordingNotifier::Message>{
                                 {L"请输入退出密码", L"daderudu"},
                                 {L"请输入正确的退出密码或联系技术支持！", L"daderudu"},
                                 {L"软件检查工具管理端无法访问，请联系技术支持！", L"daderudu"}}));

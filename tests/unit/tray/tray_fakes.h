@@ -1,13 +1,10 @@
 #pragma once
-// Fakes for the tray agent's tests: a process list, a process control that records what it was asked, and a
-// notifier that keeps the messages.
+// Fakes for the tray agent's tests: a process list and a process control that records what it was asked.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/notifier.h"
 #include "platform/process_control.h"
 #include "platform/processes.h"
 
@@ -45,21 +42,6 @@ class RecordingProcessControl final : public platform::ProcessControl {
     terminated.emplace_back(fileName, exitCode);
     if (events) events->push_back("terminate " + fileName);
     return terminateResult;
-  }
-};
-
-class RecordingNotifier final : public platform::Notifier {
- public:
-  struct Shown {
-    std::wstring text;
-    std::wstring caption;
-    bool operator==(const Shown&) const = default;
-  };
-  std::vector<Shown> shown;
-  std::function<void()> whileShown;  // runs while the message is up, as the user's next click would
-  void Notify(const std::wstring& text, const std::wstring& caption) override {
-    shown.push_back({text, caption});
-    if (whileShown) whileShown();
   }
 };
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/unit/shell/shell_test_support.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::tray {
 namespace {
 
-using shell::testing::ScratchFolder;
+using quill::testing::ScratchFolder;
 
 TEST(TraySettings, ReadsHostAndPortFromTheCollectorsSettingsFile) {
   ScratchFolder folder;
