@@ -267,19 +267,26 @@ std::vector<DWORD> ProcessesNamed(const std::string& name, bool exactCase) {
   entry.dwSize = sizeof entry;
   const std::wstring wanted = Wide(name);
   for (BOOL more = Process32FirstW(snapshot.h, &entry); more; more = Process32NextW(snapshot.h, &entry)) {
-    const int order = exactCase ? std::wcscmp(entry.szExeFile, wanted.c_str()) : _wcsicmp(entry.szExeFile, wanted.c_str());
-    if (order == 0) ids.push_back(entry.th32ProcessID);
+    const bool same = exactCase ? std::wcscmp(entry.szExeFile, wanted.c_str()) == 0
+                                : _wcsicmp(entry.szExeFile, wanted.c_str()) == 0;
+    if (same) ids.push_back(entry.th32ProcessID);
   }
   return ids;
 }
 
+// A number (0x.. for hex), a message name, or NAME+N.
 std::optional<unsigned long> NumberOrName(const std::string& text) {
   static const std::map<std::string, unsigned long> names = {
-      {"WM_TIMER", WM_TIMER},         {"WM_CLOSE", WM_CLOSE},
-      {"WM_COMMAND", WM_COMMAND},     {"WM_SYSCOMMAND", WM_SYSCOMMAND},
-      {"WM_KEYDOWN", WM_KEYDOWN},     {"WM_LBUTTONDOWN", WM_LBUTTONDOWN},
-      {"WM_RBUTTONDOWN", WM_RBUTTONDOWN}, {"WM_USER", WM_USER},
-      {"WM_APP", WM_APP}};
+      {"WM_TIMER", WM_TIMER},
+      {"WM_CLOSE", WM_CLOSE},
+      {"WM_COMMAND", WM_COMMAND},
+      {"WM_SYSCOMMAND", WM_SYSCOMMAND},
+      {"WM_KEYDOWN", WM_KEYDOWN},
+      {"WM_LBUTTONDOWN", WM_LBUTTONDOWN},
+      {"WM_RBUTTONDOWN", WM_RBUTTONDOWN},
+      {"WM_USER", WM_USER},
+      {"WM_APP", WM_APP},
+  };
   std::string name = text;
   unsigned long offset = 0;
   if (const std::size_t plus = text.find('+'); plus != std::string::npos && plus > 0) {
