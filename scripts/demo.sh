@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The collector end to end on this machine: installs what is missing, builds the Windows programs and the
+# The programs end to end on this machine: installs what is missing, builds the Windows programs and the
 # development management server, makes a sample catalog, lays out an install folder pointing at the local
-# server, starts quill-server and runs Quillon.exe /AutoExec under Wine until its upload has arrived, then
-# prints what the server received and stops what it started.
+# server, starts quill-server, then starts the tray agent under Wine on a virtual display (Xvfb; its
+# notification icon needs one), which starts the collector as "Quillon.exe /AutoExec". Waits (bounded) for the
+# collector's upload, prints what the server received and stops what it started.
 #
 # Usage: scripts/demo.sh [--keep-running]
-#   --keep-running  leave the server (and the collector) running after the upload, until Ctrl-C, so the page
-#                   can be looked at in a browser.
+#   --keep-running  leave the server and the programs running after the upload, until Ctrl-C, so the page can
+#                   be looked at in a browser (the tray's exit password is "demo").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -23,11 +24,11 @@ step "Building quill-server and quillctl (native) and the Windows programs"
 cmake --preset native > /dev/null
 cmake --build --preset native --target quill-server quillctl
 cmake --preset windows > /dev/null
-cmake --build --preset windows --target Quillon sqlite3
+cmake --build --preset windows --target Quillon Quilltray sqlite3
 
 demo=$root/build/demo
 install=$demo/install
-rm -rf "$install" "$demo/catalog.db"
+rm -rf "$install" "$demo/catalog.db" "$demo/server.log" "$demo/server.out"
 mkdir -p "$install"
 quillctl=$root/build/native/bin/quillctl
 
@@ -37,20 +38,26 @@ step "Making a sample catalog"
 # catalog is kept in GBK, as the delivered one.
 iconv -f UTF-8 -t GBK scripts/demo-catalog.sql | sqlite3 "$demo/catalog.db"
 "$quillctl" encode "$demo/catalog.db" "$install/Quillbase.Dll"
-cp build/windows/bin/Quillon.exe build/windows/bin/sqlite3.dll "$install/"
+cp build/windows/bin/Quillon.exe build/windows/bin/Quilltray.exe build/windows/bin/sqlite3.dll "$install/"
 
 server_log=$demo/server.log
 server_out=$demo/server.out
-server_pid= collector_pid=
+# The programs run in a Wine prefix of the demo's own with the display driver (the tray's icon needs one).
+export QUILL_WINEPREFIX=$demo/wineprefix-x11 QUILL_WINE_GRAPHICS=x11
+server_pid= tray_pid=
 cleanup() {
-  [ -z "$collector_pid" ] || kill "$collector_pid" 2>/dev/null || true
+  if [ -n "$tray_pid" ]; then
+    # Ends the tray agent and the collector it started, as an uninstall would.
+    WINEPREFIX=$QUILL_WINEPREFIX wineserver -k 2>/dev/null || true
+    kill "$tray_pid" 2>/dev/null || true
+  fi
   [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
 step "Starting quill-server on 127.0.0.1"
-build/native/bin/quill-server --port 0 --inspect once --catalog "$demo/catalog.db" --log "$server_log" \
+build/native/bin/quill-server --port 0 --inspect once --exit-password demo --catalog "$demo/catalog.db" --log "$server_log" \
   > "$server_out" 2>&1 &
 server_pid=$!
 port=
@@ -69,16 +76,16 @@ printf '10\r\nDEMO-UNIT\r\n' > "$install/netSetup.dll"
 printf '\r\n\r\n%s\r\n\r\n\r\n\r\n' "$(id -un)" > "$install/softwareTool.lic"
 printf '127.0.0.1\r\n%s\r\n' "$port" > "$install/NetworkSetting.dll"
 
-step "Running Quillon.exe /AutoExec under Wine (code page 936)"
-export QUILL_WINEPREFIX=$demo/wineprefix
-scripts/wine-run.sh "$install/Quillon.exe" /AutoExec > /dev/null 2>&1 &
-collector_pid=$!
+step "Starting Quilltray.exe under Wine (code page 936) on a virtual display; it starts Quillon.exe /AutoExec"
+scripts/wine-prefix.sh "$QUILL_WINEPREFIX" x11
+xvfb-run -a scripts/wine-run.sh "$install/Quilltray.exe" > /dev/null 2>&1 &
+tray_pid=$!
 
 # The first heartbeat comes after one interval; the upload follows at once. Bounded wait: two minutes.
 uploaded=false
 for _ in $(seq 1200); do
   if grep -q 'POST /api/Computer/PostData 200' "$server_log" 2>/dev/null; then uploaded=true; break; fi
-  kill -0 "$collector_pid" 2>/dev/null || break
+  kill -0 "$tray_pid" 2>/dev/null || break
   sleep 0.1
 done
 if ! $uploaded; then
@@ -87,14 +94,17 @@ if ! $uploaded; then
   exit 1
 fi
 
+step "Programs running under Wine"
+pgrep -af 'Quill(tray|on)\.exe' | sed 's/^[0-9]* //' || true
+
 step "What the server received"
 grep -E 'Heartbeat|PostData' "$server_log" | head -5
 curl -fsS "http://127.0.0.1:$port/api/computers" | python3 -m json.tool --no-ensure-ascii
 echo
 echo "Page: http://127.0.0.1:$port/"
 if $keep; then
-  echo "Server and collector keep running; Ctrl-C stops them."
+  echo "Server, tray agent and collector keep running (exit password: demo); Ctrl-C stops them."
   wait "$server_pid"
 else
-  echo "(stopping the server and the collector now; scripts/demo.sh --keep-running leaves them up to browse the page)"
+  echo "(stopping the server, the tray agent and the collector now; scripts/demo.sh --keep-running leaves them up)"
 fi
