@@ -22,46 +22,18 @@ import argparse
 import hashlib
 import itertools
 import os
-import socket
 import socketserver
-import struct
+import sys
 import threading
 
-MAX_HEAD = 64 * 1024
-MAX_BODY = 16 * 1024 * 1024
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../support"))
+from loopback_http import answer, read_request, reset  # noqa: E402
+
 
 folder = "."
 password_body = None  # the body "check" accepts
 counter = itertools.count(1)
 counter_lock = threading.Lock()
-
-
-def read_request(sock):
-    data = b""
-    while b"\r\n\r\n" not in data:
-        chunk = sock.recv(4096)
-        if not chunk or len(data) > MAX_HEAD:
-            return None
-        data += chunk
-    head, _, body = data.partition(b"\r\n\r\n")
-    lines = head.split(b"\r\n")
-    path = lines[0].split(b" ")[1].decode()
-    length = 0
-    for line in lines[1:]:
-        name, _, value = line.partition(b":")
-        if name.strip().lower() == b"content-length":
-            length = min(int(value.strip()), MAX_BODY)
-    while len(body) < length:
-        chunk = sock.recv(65536)
-        if not chunk:
-            return None
-        body += chunk
-    return head + b"\r\n\r\n" + body, path
-
-
-def answer(sock, status, body, extra=b""):
-    sock.sendall(b"HTTP/1.1 %d Status\r\nContent-Length: %d\r\nConnection: close\r\n%s\r\n" %
-                 (status, len(body), extra) + body)
 
 
 def mode_of(endpoint, default):
@@ -91,7 +63,7 @@ class Handler(socketserver.BaseRequestHandler):
             return
         if request is None:
             return
-        raw, path = request
+        raw, _method, path = request
         endpoint = {"/api/Client/Heartbeat": "heartbeat", "/api/Computer/PostData": "upload",
                     "/api/Password/Check": "password"}.get(path, "other")
         mode = mode_of(endpoint, {"heartbeat": "say:0", "upload": "say:1000",
@@ -111,8 +83,7 @@ class Handler(socketserver.BaseRequestHandler):
                 while sock.recv(4096):
                     pass
             elif kind == "reset":
-                sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
-                sock.close()
+                reset(sock)
         except OSError:
             pass
 
