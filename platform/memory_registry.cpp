@@ -18,6 +18,26 @@ struct MemoryRegistry::Node {
   // Keyed by the folded name, so the map order is the registry's enumeration order.
   std::map<std::u16string, std::shared_ptr<Node>> subkeys;
   std::map<std::u16string, RegistryValue> values;
+
+  Node() = default;
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  // A hostile export can nest keys hundreds of thousands deep: the subtree is released from a work list, never
+  // by one destructor calling the next. A subkey still held by an open key keeps its own subtree.
+  ~Node() {
+    std::vector<std::shared_ptr<Node>> pending;
+    TakeSubkeys(pending);
+    while (!pending.empty()) {
+      std::shared_ptr<Node> node = std::move(pending.back());
+      pending.pop_back();
+      if (node.use_count() == 1) node->TakeSubkeys(pending);
+    }
+  }
+
+  void TakeSubkeys(std::vector<std::shared_ptr<Node>>& into) {
+    for (auto& [folded, child] : subkeys) into.push_back(std::move(child));
+    subkeys.clear();
+  }
 };
 
 namespace {
@@ -68,9 +88,14 @@ std::shared_ptr<Node> Child(const std::shared_ptr<Node>& node, const std::string
 
 bool Named(const std::string& name, const char* expected) { return Fold(name) == Fold(expected); }
 
-void MarkDeleted(Node& node) {
-  node.deleted = true;
-  for (auto& [folded, child] : node.subkeys) MarkDeleted(*child);
+void MarkDeleted(Node& top) {
+  std::vector<Node*> pending{&top};
+  while (!pending.empty()) {
+    Node* node = pending.back();
+    pending.pop_back();
+    node->deleted = true;
+    for (auto& [folded, child] : node->subkeys) pending.push_back(child.get());
+  }
 }
 
 // Walks `path` from `start` as an open with `access` would, redirecting below HKLM\SOFTWARE when asked.

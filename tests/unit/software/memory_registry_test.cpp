@@ -171,5 +171,34 @@ TEST_F(MemoryRegistryTest, DeletedKeysDisappearAndTheirOpenKeysFail) {
   EXPECT_EQ(count, 0u);
 }
 
+// Keys nested far deeper than any stack allows frames for: deleting a subtree, releasing it while a deep key
+// is still open, and destroying the registry must all finish.
+TEST_F(MemoryRegistryTest, KeysNestedTwoHundredThousandDeepAreDeletedAndReleased) {
+  constexpr int kDepth = 200000;
+  std::string path = "Deep";
+  path.reserve(kDepth * 2 + 4);
+  for (int i = 0; i < kDepth; ++i) path += "\\k";
+  OpenedKey middle;
+  {
+    MemoryRegistry registry(RegistryViews::Single);
+    registry.CreateKey(RegistryRoot::LocalMachine, path, kFixtureTime);
+    registry.CreateKey(RegistryRoot::CurrentUser, path, kFixtureTime);
+    OpenedKey deepest = registry.Open(RegistryRoot::LocalMachine, path, kKeyRead);
+    ASSERT_TRUE(deepest);
+    middle = registry.Open(RegistryRoot::CurrentUser, path.substr(0, kDepth), kKeyRead);
+    ASSERT_TRUE(middle);
+    EXPECT_TRUE(registry.DeleteKey(RegistryRoot::LocalMachine, "Deep"));
+    std::uint32_t count = 0;
+    EXPECT_FALSE(deepest->SubkeyCount(count));
+    deepest.key.reset();
+    EXPECT_FALSE(registry.Open(RegistryRoot::LocalMachine, "Deep", kKeyRead));
+  }
+  // The registry is gone; the key still open keeps its own subtree until it is closed.
+  std::uint32_t count = 0;
+  ASSERT_TRUE(middle->SubkeyCount(count));
+  EXPECT_EQ(count, 1u);
+  middle.key.reset();
+}
+
 }  // namespace
 }  // namespace quill::platform
