@@ -23,9 +23,11 @@ reference() {
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for size in 4096 31 17 15 16 4194304 5242911; do
-  head -c "$size" /dev/urandom > plain.bin
+# The plain files start as a database does (decode refuses anything else), the rest is random.
+for size in 4096 31 17 16 4194304 5242911; do
+  { printf 'SQLite format 3\0'; head -c "$((size - 16))" /dev/urandom; } > plain.bin
   cp plain.bin plain.keep
+  rm -f got.enc got.dec  # outputs of the previous size: an existing output is refused
   reference -e plain.bin expected.enc
   run_tool encode plain.bin got.enc || fail "encode of $size bytes exited $?"
   cmp -s plain.bin plain.keep || fail "encode changed its input ($size bytes)"
@@ -44,8 +46,8 @@ head -c 17 /dev/urandom > p17
 run_tool encode p17 e17
 [ "$(tail -c 1 p17 | od -An -tx1)" = "$(tail -c 1 e17 | od -An -tx1)" ] || fail "17th byte was changed"
 
-# Shorter than 15 bytes: refused with a one-line error and a non-zero exit, nothing written.
-for size in 0 1 14; do
+# Too short to hold a database header: refused with a one-line error and a non-zero exit, nothing written.
+for size in 0 1 14 15; do
   head -c "$size" /dev/urandom > short.bin
   rm -f short.out
   if run_tool decode short.bin short.out 2> err.txt; then fail "decode of $size bytes succeeded"; fi

@@ -5,12 +5,13 @@
 #include "collector/store/work_db_startup.h"
 #include "platform/clock.h"
 #include "platform/temp_files.h"
+#include "tools/quillctl/file_checks.h"
 #include "tools/quillctl/tool_error.h"
 
 namespace quill::tools {
 
 void OpenCatalogStore(const std::string& catalogPath, platform::Notifier& notifier) {
-  if (!FileExists(catalogPath)) throw ToolError(catalogPath + ": no such file");
+  RequireInputFile(catalogPath);
   const store::WorkDbStart start =
       store::StartWorkDb(catalogPath, platform::SystemClock(), platform::SystemTempFiles(), notifier);
   if (!start.copyLeftBehind.empty()) {

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "tools/quillctl/com_session.h"
@@ -15,7 +16,9 @@
 
 using namespace quill::tools;
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   ComSession com;
   StderrNotifier notifier;
   CLI::App app{"quillctl - prepare and inspect the collector's catalog file (Quillbase.Dll)"};
@@ -23,6 +26,7 @@ int main(int argc, char** argv) {
   app.set_help_all_flag("--help-all", "Print the help of every command");
 
   std::string file, input, output;
+  bool force = false;
   auto* create = app.add_subcommand("create-store", "Create a new plain SQLite file holding the seven tables");
   create->add_option("FILE", file, "File to create (must not exist)")->required();
   create->callback([&] { CreateStore(file); });
@@ -30,12 +34,14 @@ int main(int argc, char** argv) {
   auto* encode = app.add_subcommand("encode", "Encrypt a plain store file into the delivered format");
   encode->add_option("PLAIN", input, "Plain SQLite file (left untouched)")->required();
   encode->add_option("OUT", output, "Encrypted file to write")->required();
-  encode->callback([&] { EncodeStore(input, output); });
+  encode->add_flag("--force", force, "Replace OUT when it already exists (never a folder, device or PLAIN)");
+  encode->callback([&] { EncodeStore(input, output, force); });
 
   auto* decode = app.add_subcommand("decode", "Decrypt a delivered file into a plain SQLite file");
   decode->add_option("ENCRYPTED", input, "Encrypted file (left untouched)")->required();
   decode->add_option("OUT", output, "Plain file to write")->required();
-  decode->callback([&] { DecodeStore(input, output); });
+  decode->add_flag("--force", force, "Replace OUT when it already exists (never a folder, device or ENCRYPTED)");
+  decode->callback([&] { DecodeStore(input, output, force); });
 
   std::string catalog, name, version;
   int exitCode = kExitOk;
@@ -92,4 +98,18 @@ int main(int argc, char** argv) {
     return kExitFailure;
   }
   return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Last resort: whatever a command let through still ends as one line and the failure exit.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quillctl: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "quillctl: unexpected failure\n");
+  }
+  return kExitFailure;
 }

@@ -5,12 +5,14 @@
 #include <cctype>
 
 #include "platform/reg_file.h"
+#include "tools/quillctl/file_checks.h"
 #include "tools/quillctl/tool_error.h"
 
 namespace quill::tools {
 namespace {
 
 std::int64_t ModificationTime(const std::string& path) {
+  RequireInputFile(path);
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) throw ToolError(path + ": no such file");
   return static_cast<std::int64_t>(info.st_mtime);

@@ -2,17 +2,39 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "collector/store/file_codec.h"
 #include "collector/store/schema.h"
 #include "platform/code_page.h"
+#include "platform/unique_file.h"
+#include "tools/quillctl/file_checks.h"
 #include "tools/quillctl/tool_error.h"
 
 namespace quill::tools {
 namespace {
 
-void Transform(const std::string& in, const std::string& out, store::CodecDirection direction) {
+constexpr char kSqliteHeader[] = "SQLite format 3";  // with its terminator: the first 16 bytes of a database
+
+// The cipher works on independent 16-byte blocks, so the first block alone tells what the whole file decodes to.
+bool DecodesToDatabase(const std::string& encryptedPath) {
+  std::vector<std::uint8_t> head(sizeof kSqliteHeader);
+  platform::UniqueFile file = platform::OpenFile(encryptedPath, "rb");
+  if (!file || std::fread(head.data(), 1, head.size(), file.get()) != head.size()) return false;
+  std::string ignored;
+  return store::TransformBytes(head, store::CodecDirection::Decode, &ignored) &&
+         std::memcmp(head.data(), kSqliteHeader, sizeof kSqliteHeader) == 0;
+}
+
+void Transform(const std::string& in, const std::string& out, store::CodecDirection direction, bool force) {
+  RequireInputFile(in);
+  RequireOutputFile(out, in, force);
+  if (direction == store::CodecDirection::Decode && !DecodesToDatabase(in)) {
+    throw ToolError(in + ": does not decrypt to an SQLite database (wrong key or damaged file); nothing written");
+  }
   std::string error;
   if (!store::TransformFile(in, out, direction, &error)) throw ToolError(error);
 }
@@ -20,6 +42,8 @@ void Transform(const std::string& in, const std::string& out, store::CodecDirect
 }  // namespace
 
 void CreateStore(const std::string& path) {
+  // SQLite would take an empty name for a private temporary database and report success.
+  if (path.empty()) throw ToolError("create-store: an empty file name was given");
   if (FileExists(path)) throw ToolError(path + ": already exists, not overwritten");
   // SQLite takes UTF-8 file names; our arguments are in the ANSI code page.
   std::string utf8 = platform::AnsiToUtf8(path);
@@ -34,8 +58,8 @@ void CreateStore(const std::string& path) {
   }
 }
 
-void EncodeStore(const std::string& plainPath, const std::string& outPath) {
-  Transform(plainPath, outPath, store::CodecDirection::Encode);
+void EncodeStore(const std::string& plainPath, const std::string& outPath, bool force) {
+  Transform(plainPath, outPath, store::CodecDirection::Encode, force);
   long long size = FileSize(outPath);
   if (size >= 0 && !store::IsReversibleSize(static_cast<std::size_t>(size))) {
     std::fprintf(stderr, "quillctl: warning: %lld bytes (16n + 15) do not decode back exactly; a store is whole pages\n",
@@ -43,8 +67,8 @@ void EncodeStore(const std::string& plainPath, const std::string& outPath) {
   }
 }
 
-void DecodeStore(const std::string& encryptedPath, const std::string& outPath) {
-  Transform(encryptedPath, outPath, store::CodecDirection::Decode);
+void DecodeStore(const std::string& encryptedPath, const std::string& outPath, bool force) {
+  Transform(encryptedPath, outPath, store::CodecDirection::Decode, force);
 }
 
 }  // namespace quill::tools

@@ -6,7 +6,10 @@
 namespace quill::tools {
 
 void CreateStore(const std::string& path);
-void EncodeStore(const std::string& plainPath, const std::string& outPath);
-void DecodeStore(const std::string& encryptedPath, const std::string& outPath);
+// An existing output is replaced only when `force` is set, and never when it is not a regular file or is the
+// input itself.
+void EncodeStore(const std::string& plainPath, const std::string& outPath, bool force);
+// Refuses, writing nothing, an input that does not decrypt to an SQLite database (wrong key or damaged file).
+void DecodeStore(const std::string& encryptedPath, const std::string& outPath, bool force);
 
 }  // namespace quill::tools
