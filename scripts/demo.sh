@@ -99,7 +99,7 @@ pgrep -af 'Quill(tray|on)\.exe' | sed 's/^[0-9]* //' || true
 
 step "What the server received"
 grep -E 'Heartbeat|PostData' "$server_log" | head -5
-curl -fsS "http://127.0.0.1:$port/api/computers" | python3 -m json.tool --no-ensure-ascii
+curl -fsS "127.0.0.1:$port/api/computers" | python3 -m json.tool --no-ensure-ascii
 echo
 echo "Page: http://127.0.0.1:$port/"
 if $keep; then
