@@ -13,7 +13,8 @@ packages=(build-essential cmake ninja-build ccache curl ca-certificates git pkg-
           libsqlite3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev libssl-dev sqlite3
           g++-mingw-w64-i686 mingw-w64-tools wine wine32:i386 wine64 xvfb locales fonts-wqy-microhei
           python3 openssl libcli11-dev
-          libcpp-httplib-dev nlohmann-json3-dev chromium)
+          libcpp-httplib-dev nlohmann-json3-dev chromium
+          clang libfuzzer-14-dev libclang-rt-14-dev wixl msitools zip)
 # npm fetches the SQLite amalgamation by package name; a machine with Node.js from elsewhere already has it.
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 missing=()
