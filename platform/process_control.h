@@ -11,6 +11,9 @@ struct [[nodiscard]] ProcessResult {
   std::uint32_t systemError = 0;  // GetLastError() of the failed step when !ok
 };
 
+// TerminateFirst's error when no process of that name runs (the system's ERROR_NOT_FOUND).
+inline constexpr std::uint32_t kProcessNotFound = 1168;
+
 class ProcessControl {
  public:
   virtual ~ProcessControl() = default;
@@ -18,7 +21,7 @@ class ProcessControl {
   // normally, with the caller's environment and folder, inheriting nothing; keeps no handle to it.
   virtual ProcessResult Start(const std::string& executablePath, const std::string& commandLine) = 0;
   // Ends the first process in the system's list whose executable file name equals `fileName` exactly (letter
-  // case included) with `exitCode`. ERROR_NOT_FOUND when none runs.
+  // case included) with `exitCode`. kProcessNotFound when none runs.
   virtual ProcessResult TerminateFirst(const std::string& fileName, std::uint32_t exitCode) = 0;
 };
 

@@ -11,6 +11,8 @@
 namespace quill::platform {
 namespace {
 
+static_assert(ERROR_NOT_FOUND == kProcessNotFound);
+
 ProcessResult LastError() { return {false, GetLastError()}; }
 
 class Win32ProcessControl final : public ProcessControl {

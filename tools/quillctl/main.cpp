@@ -11,6 +11,7 @@
 #include "tools/quillctl/match_command.h"
 #include "tools/quillctl/store_file_commands.h"
 #include "tools/quillctl/stderr_notifier.h"
+#include "tools/quillctl/stop_command.h"
 #include "tools/quillctl/terminal_text.h"
 #include "tools/quillctl/tool_error.h"
 
@@ -84,6 +85,11 @@ int Run(int argc, char** argv) {
       "identity", "Print this computer's key as the collector composes it, its adapter list and its adapters");
   identity->add_flag("--tsv", identityTsv, "Tab-separated UTF-8 output for scripts");
   identity->callback([&] { exitCode = IdentityCommand(identityTsv); });
+
+  auto* stop = app.add_subcommand("stop", "End the tray agent, then the collector, without the exit password");
+  stop->callback([&] {
+    exitCode = StopCommand(quill::platform::SystemProcessControl(), quill::platform::SystemClock());
+  });
 
   UseBinaryStdout();
   try {
