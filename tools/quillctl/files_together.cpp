@@ -36,12 +36,16 @@ class PendingFile {
   std::string path_;
 };
 
-bool WriteBytes(const std::string& path, const std::string& bytes) {
+// Writes the bytes to a new file at `path`; nothing when it could not be created or written in full (what was
+// created is removed again, what could not be opened is left alone).
+std::optional<PendingFile> WritePending(const std::string& path, const std::string& bytes) {
   platform::UniqueFile file = platform::OpenFile(path, "wb");
-  if (!file) return false;
+  if (!file) return std::nullopt;
+  PendingFile pending(path);
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
   const bool closed = platform::CloseFile(file);
-  return written && closed;
+  if (!written || !closed) return std::nullopt;
+  return pending;
 }
 
 // The bytes a target holds now, to put back if a later file cannot be placed; nothing when it does not exist.
@@ -64,9 +68,9 @@ std::optional<std::string> FormerBytes(const std::string& path) {
 bool Restore(const std::string& target, const std::optional<std::string>& former,
              const ReplaceFileFunction& replace) {
   if (!former) return std::remove(target.c_str()) == 0;
-  PendingFile pending(target + kPendingSuffix);
-  if (!WriteBytes(pending.path(), *former) || !replace(pending.path(), target).ok()) return false;
-  pending.Placed();
+  std::optional<PendingFile> pending = WritePending(target + kPendingSuffix, *former);
+  if (!pending || !replace(pending->path(), target).ok()) return false;
+  pending->Placed();
   return true;
 }
 
@@ -88,10 +92,10 @@ void WriteFilesTogether(const std::string& folder, const std::vector<FileContent
 
   std::vector<PendingFile> pending;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    pending.emplace_back(targets[i] + kPendingSuffix);
-    if (!WriteBytes(pending.back().path(), files[i].bytes)) {
-      throw ToolError(pending.back().path() + ": cannot be written; nothing was changed");
-    }
+    const std::string path = targets[i] + kPendingSuffix;
+    std::optional<PendingFile> written = WritePending(path, files[i].bytes);
+    if (!written) throw ToolError(path + ": cannot be written; nothing was changed");
+    pending.push_back(std::move(*written));
   }
 
   for (std::size_t i = 0; i < files.size(); ++i) {
