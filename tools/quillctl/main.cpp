@@ -5,7 +5,10 @@
 #include <exception>
 #include <string>
 
+#include "collector/shell/config_loader.h"
+#include "platform/system_info.h"
 #include "tools/quillctl/com_session.h"
+#include "tools/quillctl/configure_command.h"
 #include "tools/quillctl/hardware_command.h"
 #include "tools/quillctl/inventory_command.h"
 #include "tools/quillctl/match_command.h"
@@ -85,6 +88,34 @@ int Run(int argc, char** argv) {
       "identity", "Print this computer's key as the collector composes it, its adapter list and its adapters");
   identity->add_flag("--tsv", identityTsv, "Tab-separated UTF-8 output for scripts");
   identity->callback([&] { exitCode = IdentityCommand(identityTsv); });
+
+  ConfigureOptions configureOptions;
+  std::string configureDir;
+  auto* configure = app.add_subcommand(
+      "configure", "Write the collector's server and unit settings (NetworkSetting.dll, netSetup.dll)");
+  auto* dirOption = configure->add_option(
+      "--dir", configureDir, "Existing folder to write into (default: the folder of quillctl, the program folder)");
+  configure->add_option("--server", configureOptions.server, "Management server: host name or address")
+      ->required();
+  configure->add_option("--port", configureOptions.port, "Server port, 1 to 65535")->required();
+  configure->add_option("--unit", configureOptions.unit, "Organisation unit key (PK_Units; default: none)");
+  configure->add_option("--interval", configureOptions.interval,
+                        "Heartbeat interval in whole seconds, 1 to " + std::to_string(kLongestIntervalSeconds) +
+                            " (default " + std::to_string(kDefaultIntervalSeconds) +
+                            "; the collector waits at least 10)");
+  configure->footer(
+      "Writes both files (lines ended by CR LF, text in the system code page) or, on any fault, neither; existing "
+      "files are replaced, so running it again reconfigures. Values the collector could not read back exactly "
+      "(characters outside the code page, control characters, overlong lines) are refused.");
+  configure->callback([&] {
+    if (auto inexact = FirstInexactArgument(argc, argv)) {
+      throw ToolError("\"" + *inexact + "\" holds a character the system code page cannot represent");
+    }
+    if (dirOption->count() > 0) configureOptions.dir = configureDir;
+    const std::string folder = ConfigureCommand(configureOptions, quill::platform::SystemInformation().ModuleDirectory());
+    std::printf("%s and %s written in %s\n", quill::shell::kNetSetupFileName, quill::shell::kNetworkSettingFileName,
+                folder.c_str());
+  });
 
   auto* stop = app.add_subcommand("stop", "End the tray agent, then the collector, without the exit password");
   stop->callback([&] {
