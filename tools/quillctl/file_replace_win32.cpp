@@ -1,4 +1,6 @@
 #include <windows.h>
+// windows.h names ReplaceFileA "ReplaceFile"; ours is the tool's own function.
+#undef ReplaceFile
 
 #include "tools/quillctl/file_replace.h"
 
