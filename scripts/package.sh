@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Builds the release programs and packs them for sites: build/windows/dist/Quillon-<version>.msi (wixl, from
+# packaging/quillon.wxs) and build/windows/dist/Quillon-<version>.zip (the same files in a folder "Quillon",
+# with INSTALL.txt, for copying by hand). The version is the CMake project version of the release build (or its
+# QUILL_VERSION override); the programs' version resources carry the same.
+#
+# Usage: scripts/package.sh [--catalog FILE]
+#   --catalog FILE  the encrypted catalog to ship as Quillbase.Dll (default: a sample catalog made with quillctl
+#                   from scripts/demo-catalog.sql)
+# Environment: QUILL_RELEASE_DIR, the release build folder (default build/windows-release); the test of the
+# installer sets it, with QUILL_VERSION, to pack a second version without touching the usual build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+catalog=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --catalog)
+      [ $# -ge 2 ] || { echo "package.sh: --catalog needs a file" >&2; exit 2; }
+      catalog=$2
+      shift 2
+      ;;
+    *) echo "usage: scripts/package.sh [--catalog FILE]" >&2; exit 2 ;;
+  esac
+done
+if [ -n "$catalog" ]; then
+  [ -f "$catalog" ] || { echo "package.sh: $catalog: no such file" >&2; exit 2; }
+  catalog=$(cd "$(dirname "$catalog")" && pwd)/$(basename "$catalog")
+  # A plain SQLite file would be shipped where the collector expects the encrypted one.
+  if [ "$(head -c 15 "$catalog")" = "SQLite format 3" ]; then
+    echo "package.sh: $catalog is a plain SQLite file; encrypt it first (quillctl encode PLAIN OUT)" >&2
+    exit 2
+  fi
+fi
+
+step() { printf '\n== %s\n' "$*"; }
+
+release=${QUILL_RELEASE_DIR:-$root/build/windows-release}
+step "Building the release programs in ${release#"$root"/}"
+if [ -x scripts/release-build.sh ]; then
+  scripts/release-build.sh
+else  # until the release preset lands
+  release=$root/build/windows
+  cmake --preset windows > /dev/null
+  cmake --build --preset windows --target Quillon Quilltray quillctl sqlite3
+fi
+programs=$release/bin
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$release/CMakeCache.txt")
+[ -n "$version" ] || { echo "package.sh: no project version in $release/CMakeCache.txt" >&2; exit 1; }
+
+dist=$root/build/windows/dist
+stage=$dist/Quillon-$version
+msi=$dist/Quillon-$version.msi
+zip=$dist/Quillon-$version.zip
+rm -rf "$stage" "$msi" "$zip"
+mkdir -p "$stage/Quillon"
+files=(Quillon.exe Quilltray.exe quillctl.exe sqlite3.dll)
+for f in "${files[@]}"; do cp "$programs/$f" "$stage/Quillon/"; done
+
+if [ -z "$catalog" ]; then
+  step "Making the sample catalog"
+  cmake --preset native > /dev/null
+  cmake --build --preset native --target quillctl
+  plain=$stage/catalog.db
+  build/native/bin/quillctl create-store "$plain"
+  # The catalog is kept in GBK, as the delivered one.
+  iconv -f UTF-8 -t GBK scripts/demo-catalog.sql | sqlite3 "$plain"
+  build/native/bin/quillctl encode "$plain" "$stage/Quillon/Quillbase.Dll"
+  rm -f "$plain"
+else
+  cp "$catalog" "$stage/Quillon/Quillbase.Dll"
+fi
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' packaging/INSTALL.txt > "$stage/Quillon/INSTALL.txt"
+
+step "Making Quillon-$version.msi"
+# Only ASCII: wixl writes other characters as empty strings.
+if LC_ALL=C grep -q -P '[^\x00-\x7F]' packaging/quillon.wxs; then
+  echo "package.sh: packaging/quillon.wxs holds non-ASCII text" >&2
+  exit 1
+fi
+# wixl finds the files relative to its working folder (it refuses absolute names), and accepts unknown attributes with only a warning:
+# anything on its standard error fails the package.
+wixl_err=$stage/wixl.err
+cp collector/resources/quillon.ico "$stage/"
+(cd "$stage/Quillon" &&
+  wixl -o "$msi" -D Version="$version" -D ProgramDir=. -D CatalogFile=Quillbase.Dll \
+    -D IconFile=../quillon.ico "$root/packaging/quillon.wxs") 2> "$wixl_err" ||
+  { cat "$wixl_err" >&2; echo "package.sh: wixl failed" >&2; exit 1; }
+if [ -s "$wixl_err" ]; then
+  cat "$wixl_err" >&2
+  echo "package.sh: wixl warned; fix packaging/quillon.wxs" >&2
+  rm -f "$msi"
+  exit 1
+fi
+rm -f "$wixl_err"
+
+# What wixl cannot express. The files the programs create in their folder go at removal: the settings written
+# by quillctl configure (and its half-written ".new" files, should it have been interrupted) and the terminal
+# information the collector writes. The rows point at the folder through CreatedFilesDir, which the package sets
+# only when the product goes for good (not for the old version's removal during an upgrade). Wine ignores
+# wildcards here: every name is listed.
+created=(netSetup.dll NetworkSetting.dll softwareTool.lic netSetup.dll.new NetworkSetting.dll.new)
+queries=()
+for i in "${!created[@]}"; do
+  queries+=("INSERT INTO \`RemoveFile\` (\`FileKey\`, \`Component_\`, \`FileName\`, \`DirProperty\`, \`InstallMode\`)
+             VALUES ('CreatedFile$i', 'Collector', '${created[$i]}', 'CreatedFilesDir', 2)")
+done
+secure=$(msiinfo export "$msi" Property | sed -n 's/^SecureCustomProperties\t//p' | tr -d '\r')
+queries+=("UPDATE \`Property\` SET \`Value\` = '${secure:+$secure;}SERVERHOST;SERVERPORT;UNITKEY;INTERVAL'
+           WHERE \`Property\` = 'SecureCustomProperties'")
+for q in "${queries[@]}"; do
+  out=$(msibuild "$msi" -q "$q" 2>&1) && [ -z "$out" ] || { echo "$out" >&2; echo "package.sh: msibuild failed: $q" >&2; exit 1; }
+done
+
+step "Checking the package"
+check() { [ "$2" = "$3" ] || { echo "package.sh: $1: '$2', expected '$3'" >&2; exit 1; }; }
+table() { msiinfo export "$msi" "$1" | tail -n +4 | tr -d '\r'; }
+check ProductVersion "$(table Property | sed -n 's/^ProductVersion\t//p')" "$version"
+check "installed files" "$(table File | cut -f3 | sort | tr '\n' ' ')" "Quillbase.Dll Quillon.exe Quilltray.exe quillctl.exe sqlite3.dll "
+check "files removed with the folder" "$(table RemoveFile | awk -F'\t' '$4 == "CreatedFilesDir" {print $3}' | sort | tr '\n' ' ')" \
+  "$(printf '%s\n' "${created[@]}" | sort | tr '\n' ' ')"
+check "folder removed" "$(table RemoveFile | awk -F'\t' '$3 == "" {print $4 "/" $5}')" "INSTALLDIR/2"
+check "secure properties" "$(table Property | sed -n 's/^SecureCustomProperties\t//p' | tr ';' '\n' | grep -c -E '^(SERVERHOST|SERVERPORT|UNITKEY|INTERVAL)$')" 4
+msiinfo suminfo "$msi" | grep -E '^(Title|Subject|Template|Revision number)' || true
+step "Making Quillon-$version.zip"
+(cd "$stage" && zip -q -X -r "$zip" Quillon)
+
+step "Packages"
+ls -l "$msi" "$zip" | awk '{printf "%12d  %s\n", $5, $NF}'
