@@ -51,7 +51,7 @@ std::string ConfigureCommand(const ConfigureOptions& options, const std::string&
     throw ToolError("the folder of quillctl cannot be determined; name one with --dir");
   }
   const std::string folder = options.dir.value_or(programFolder);
-  WriteConfiguration(folder, values, ReplaceFile);
+  WriteConfiguration(folder, values, MoveOver);
   return folder;
 }
 

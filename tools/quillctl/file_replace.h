@@ -7,6 +7,6 @@
 namespace quill::tools {
 
 // Renames `from` to `to`, replacing `to` when it exists. Both lie in the same folder.
-[[nodiscard]] platform::FileResult ReplaceFile(const std::string& from, const std::string& to);
+[[nodiscard]] platform::FileResult MoveOver(const std::string& from, const std::string& to);
 
 }  // namespace quill::tools

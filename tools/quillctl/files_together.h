@@ -18,7 +18,7 @@ struct FileContent {
 using ReplaceFileFunction = std::function<platform::FileResult(const std::string& from, const std::string& to)>;
 
 // `folder` names an existing folder, with or without a trailing separator. Throws a ToolError naming the file
-// that could not be written. `replace` moves a written file over its target (ReplaceFile outside tests).
+// that could not be written. `replace` moves a written file over its target (MoveOver outside tests).
 void WriteFilesTogether(const std::string& folder, const std::vector<FileContent>& files,
                         const ReplaceFileFunction& replace);
 

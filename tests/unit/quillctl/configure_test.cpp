@@ -178,7 +178,7 @@ class ConfigureFilesTest : public ::testing::Test {
 };
 
 TEST_F(ConfigureFilesTest, WritesTwoLinesEachEndedByCrLf) {
-  WriteConfiguration(folder.Directory(), Values(), ReplaceFile);
+  WriteConfiguration(folder.Directory(), Values(), MoveOver);
   EXPECT_EQ(NetSetup(), "120\r\n\xBD\xF0\xC9\xBD\r\n");
   EXPECT_EQ(NetworkSetting(), "10.0.0.5\r\n8080\r\n");
   EXPECT_EQ(FileNames(), (std::vector<std::string>{"NetworkSetting.dll", "netSetup.dll"}));
@@ -200,7 +200,7 @@ TEST_F(ConfigureFilesTest, TheCollectorReadsBackWhatWasWritten) {
     values.host = c.host;
     values.unitKey = c.unit;
     values.intervalSeconds = c.seconds;
-    WriteConfiguration(folder.Directory(), values, ReplaceFile);
+    WriteConfiguration(folder.Directory(), values, MoveOver);
 
     shell::Settings settings;
     shell::LoadConfiguration(folder.PathOf("netSetup.dll"), folder.Directory(), settings);
@@ -218,7 +218,7 @@ TEST_F(ConfigureFilesTest, TheCollectorReadsBackWhatWasWritten) {
 TEST_F(ConfigureFilesTest, RunningAgainReplacesTheFiles) {
   folder.Write("netSetup.dll", "30\r\nOLD-UNIT\r\n");
   folder.Write("NetworkSetting.dll", "old.example\r\n81\r\n");
-  WriteConfiguration(folder.Directory(), Values(), ReplaceFile);
+  WriteConfiguration(folder.Directory(), Values(), MoveOver);
   EXPECT_EQ(NetSetup(), "120\r\n\xBD\xF0\xC9\xBD\r\n");
   EXPECT_EQ(NetworkSetting(), "10.0.0.5\r\n8080\r\n");
 }
@@ -235,7 +235,7 @@ TEST_F(ConfigureFilesTest, AFailedSecondReplaceLeavesBothFilesAsTheyWere) {
     auto failSecond = [&](const std::string& from, const std::string& to) -> platform::FileResult {
       ++moves;
       if (to.find("NetworkSetting.dll") != std::string::npos) return {5};
-      return ReplaceFile(from, to);
+      return MoveOver(from, to);
     };
     const std::string error = ErrorOf([&] { WriteConfiguration(folder.Directory(), Values(), failSecond); });
     EXPECT_NE(error.find("NetworkSetting.dll: cannot be replaced (system error 5); nothing was changed"),
@@ -255,7 +255,7 @@ TEST_F(ConfigureFilesTest, AFailedSecondReplaceLeavesBothFilesAsTheyWere) {
 TEST_F(ConfigureFilesTest, NothingChangesWhenAFileCannotBeWritten) {
   folder.Write("netSetup.dll", "30\r\nOLD-UNIT\r\n");
   std::filesystem::create_directory(folder.PathOf("NetworkSetting.dll.new"));  // blocks the second file
-  const std::string error = ErrorOf([&] { WriteConfiguration(folder.Directory(), Values(), ReplaceFile); });
+  const std::string error = ErrorOf([&] { WriteConfiguration(folder.Directory(), Values(), MoveOver); });
   EXPECT_NE(error.find("NetworkSetting.dll.new: cannot be written; nothing was changed"), std::string::npos)
       << error;
   EXPECT_EQ(NetSetup(), "30\r\nOLD-UNIT\r\n");
@@ -264,18 +264,18 @@ TEST_F(ConfigureFilesTest, NothingChangesWhenAFileCannotBeWritten) {
 
 TEST_F(ConfigureFilesTest, RefusesFoldersThatAreMissingOrFilesAndTargetsThatAreFolders) {
   folder.Write("plain", "x");
-  EXPECT_NE(ErrorOf([&] { WriteConfiguration(folder.PathOf("missing"), Values(), ReplaceFile); })
+  EXPECT_NE(ErrorOf([&] { WriteConfiguration(folder.PathOf("missing"), Values(), MoveOver); })
                 .find("no such folder"),
             std::string::npos);
-  EXPECT_NE(ErrorOf([&] { WriteConfiguration(folder.PathOf("plain"), Values(), ReplaceFile); })
+  EXPECT_NE(ErrorOf([&] { WriteConfiguration(folder.PathOf("plain"), Values(), MoveOver); })
                 .find("not a folder"),
             std::string::npos);
-  EXPECT_NE(ErrorOf([&] { WriteConfiguration("", Values(), ReplaceFile); }).find("empty folder name"),
+  EXPECT_NE(ErrorOf([&] { WriteConfiguration("", Values(), MoveOver); }).find("empty folder name"),
             std::string::npos);
 
   folder.Write("netSetup.dll", "30\r\nOLD-UNIT\r\n");
   std::filesystem::create_directory(folder.PathOf("NetworkSetting.dll"));
-  EXPECT_NE(ErrorOf([&] { WriteConfiguration(folder.Directory(), Values(), ReplaceFile); })
+  EXPECT_NE(ErrorOf([&] { WriteConfiguration(folder.Directory(), Values(), MoveOver); })
                 .find("NetworkSetting.dll: not a regular file, not replaced"),
             std::string::npos);
   EXPECT_EQ(NetSetup(), "30\r\nOLD-UNIT\r\n");
