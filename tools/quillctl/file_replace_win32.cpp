@@ -1,6 +1,4 @@
 #include <windows.h>
-// windows.h names ReplaceFileA "ReplaceFile"; ours is the tool's own function.
-#undef ReplaceFile
 
 #include "tools/quillctl/file_replace.h"
 
