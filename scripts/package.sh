@@ -4,25 +4,29 @@
 # with INSTALL.txt, for copying by hand). The version is the CMake project version of the release build (or its
 # QUILL_VERSION override); the programs' version resources carry the same.
 #
-# Usage: scripts/package.sh [--catalog FILE]
+# Usage: scripts/package.sh [--catalog FILE] [--version MAJOR.MINOR.PATCH] [--build-dir DIR] [--out DIR]
 #   --catalog FILE  the encrypted catalog to ship as Quillbase.Dll (default: a sample catalog made with quillctl
 #                   from scripts/demo-catalog.sql)
-# Environment: QUILL_RELEASE_DIR, the release build folder (default build/windows-release); the test of the
-# installer sets it, with QUILL_VERSION, to pack a second version without touching the usual build.
+#   --version V     handed to scripts/release-build.sh: the programs and the package get version V instead of
+#                   the project's (the installer's test packs an upgrade so)
+#   --build-dir DIR handed to scripts/release-build.sh (default build/windows-release)
+#   --out DIR       where the packages go (default build/windows/dist)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-catalog=
+catalog= out=$root/build/windows/dist
+release_options=()
+usage() { sed -n '7,13p' "$0" | sed 's/^# //' >&2; exit 2; }
 while [ $# -gt 0 ]; do
+  [ $# -ge 2 ] || usage
   case "$1" in
-    --catalog)
-      [ $# -ge 2 ] || { echo "package.sh: --catalog needs a file" >&2; exit 2; }
-      catalog=$2
-      shift 2
-      ;;
-    *) echo "usage: scripts/package.sh [--catalog FILE]" >&2; exit 2 ;;
+    --catalog) catalog=$2 ;;
+    --version | --build-dir) release_options+=("$1" "$2") ;;
+    --out) out=$(realpath -m "$2") ;;
+    *) usage ;;
   esac
+  shift 2
 done
 if [ -n "$catalog" ]; then
   [ -f "$catalog" ] || { echo "package.sh: $catalog: no such file" >&2; exit 2; }
@@ -36,20 +40,20 @@ fi
 
 step() { printf '\n== %s\n' "$*"; }
 
-release=${QUILL_RELEASE_DIR:-$root/build/windows-release}
-step "Building the release programs in ${release#"$root"/}"
-if [ -x scripts/release-build.sh ]; then
-  scripts/release-build.sh
-else  # until the release preset lands
-  release=$root/build/windows
-  cmake --preset windows > /dev/null
-  cmake --build --preset windows --target Quillon Quilltray quillctl sqlite3
-fi
-programs=$release/bin
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$release/CMakeCache.txt")
-[ -n "$version" ] || { echo "package.sh: no project version in $release/CMakeCache.txt" >&2; exit 1; }
+step "Building the release programs"
+release_log=$(mktemp)
+trap 'rm -f "$release_log"' EXIT
+# Its size budget lines are shown; over budget fails the package.
+scripts/release-build.sh "${release_options[@]}" | tee "$release_log"
+programs=$(sed -n 's/^programs in //p' "$release_log" | tail -n 1)
+release=$(dirname "$programs")
+# The version the build gave the programs' version resources: its QUILL_VERSION, else the project's.
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$release/CMakeCache.txt"; }
+version=$(cache_value QUILL_VERSION)
+[ -n "$version" ] || version=$(cache_value CMAKE_PROJECT_VERSION)
+[ -n "$version" ] || { echo "package.sh: no version in $release/CMakeCache.txt" >&2; exit 1; }
 
-dist=$root/build/windows/dist
+dist=$out
 stage=$dist/Quillon-$version
 msi=$dist/Quillon-$version.msi
 zip=$dist/Quillon-$version.zip
@@ -57,6 +61,11 @@ rm -rf "$stage" "$msi" "$zip"
 mkdir -p "$stage/Quillon"
 files=(Quillon.exe Quilltray.exe quillctl.exe sqlite3.dll)
 for f in "${files[@]}"; do cp "$programs/$f" "$stage/Quillon/"; done
+# The version resources carry the package's version (their strings are UTF-16).
+for f in Quillon.exe Quilltray.exe quillctl.exe; do
+  python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") + b"\0\0" not in open(sys.argv[1], "rb").read())' \
+    "$stage/Quillon/$f" "$version" || { echo "package.sh: $f does not carry version $version" >&2; exit 1; }
+done
 
 if [ -z "$catalog" ]; then
   step "Making the sample catalog"
