@@ -104,16 +104,23 @@ if [ -s "$wixl_err" ]; then
 fi
 rm -f "$wixl_err"
 
-# What wixl cannot express. The files the programs create in their folder go at removal: the settings written
-# by quillctl configure (and its half-written ".new" files, should it have been interrupted) and the terminal
-# information the collector writes. The rows point at the folder through CreatedFilesDir, which the package sets
-# only when the product goes for good (not for the old version's removal during an upgrade). Wine ignores
-# wildcards here: every name is listed.
+# What wixl cannot express.
+# - The files the programs create in their folder go at removal: the settings written by quillctl configure (and
+#   its half-written ".new" files, should it have been interrupted) and the terminal information the collector
+#   writes. The rows belong to the collector's component, which an upgrade shares with the old version, so the
+#   old version's removal keeps them. Wine ignores wildcards here: every name is listed.
+# - The programs' versions: wixl leaves the File table's Version empty, and an installer never replaces a
+#   versioned file on disk by an "unversioned" one; versioned files carry no hash.
 created=(netSetup.dll NetworkSetting.dll softwareTool.lic netSetup.dll.new NetworkSetting.dll.new)
+versioned=(Quillon.exe Quilltray.exe quillctl.exe)
 queries=()
 for i in "${!created[@]}"; do
   queries+=("INSERT INTO \`RemoveFile\` (\`FileKey\`, \`Component_\`, \`FileName\`, \`DirProperty\`, \`InstallMode\`)
-             VALUES ('CreatedFile$i', 'Collector', '${created[$i]}', 'CreatedFilesDir', 2)")
+             VALUES ('CreatedFile$i', 'Collector', '${created[$i]}', 'INSTALLDIR', 2)")
+done
+for f in "${versioned[@]}"; do
+  queries+=("UPDATE \`File\` SET \`Version\` = '$version.0' WHERE \`File\` = '$f'"
+            "DELETE FROM \`MsiFileHash\` WHERE \`File_\` = '$f'")
 done
 secure=$(msiinfo export "$msi" Property | sed -n 's/^SecureCustomProperties\t//p' | tr -d '\r')
 queries+=("UPDATE \`Property\` SET \`Value\` = '${secure:+$secure;}SERVERHOST;SERVERPORT;UNITKEY;INTERVAL'
@@ -127,9 +134,12 @@ check() { [ "$2" = "$3" ] || { echo "package.sh: $1: '$2', expected '$3'" >&2; e
 table() { msiinfo export "$msi" "$1" | tail -n +4 | tr -d '\r'; }
 check ProductVersion "$(table Property | sed -n 's/^ProductVersion\t//p')" "$version"
 check "installed files" "$(table File | cut -f3 | sort | tr '\n' ' ')" "Quillbase.Dll Quillon.exe Quilltray.exe quillctl.exe sqlite3.dll "
-check "files removed with the folder" "$(table RemoveFile | awk -F'\t' '$4 == "CreatedFilesDir" {print $3}' | sort | tr '\n' ' ')" \
+check "files removed with the folder" "$(table RemoveFile | awk -F'\t' '$3 != "" && $4 == "INSTALLDIR" && $5 == 2 {print $3}' | sort | tr '\n' ' ')" \
   "$(printf '%s\n' "${created[@]}" | sort | tr '\n' ' ')"
 check "folder removed" "$(table RemoveFile | awk -F'\t' '$3 == "" {print $4 "/" $5}')" "INSTALLDIR/2"
+check "program versions" "$(table File | awk -F'\t' '$5 != "" {print $1 "=" $5}' | sort | tr '\n' ' ')" \
+  "$(printf "%s=$version.0\n" "${versioned[@]}" | sort | tr '\n' ' ')"
+check "hashed files" "$(table MsiFileHash | cut -f1 | sort | tr '\n' ' ')" "Quillbase.Dll sqlite3.dll "
 check "secure properties" "$(table Property | sed -n 's/^SecureCustomProperties\t//p' | tr ';' '\n' | grep -c -E '^(SERVERHOST|SERVERPORT|UNITKEY|INTERVAL)$')" 4
 msiinfo suminfo "$msi" | grep -E '^(Title|Subject|Template|Revision number)' || true
 step "Making Quillon-$version.zip"
