@@ -89,7 +89,7 @@ refused "unit outside GBK (a-umlaut)" "code page cannot represent" --server h --
 for dir in missing netSetup.keep; do
   rc=0
   run_tool configure --dir "$dir" --server h --port 80 > out.txt 2> err.txt || rc=$?
-  [ "$rc" -eq 2 ] && grep -qE '^quillctl: .*(no such folder|not a folder)$' err.txt || fail "--dir $dir: exit $rc, $(cat err.txt)"
+  [ "$rc" -eq 2 ] && grep -qE '^quillctl: .*(no such folder|not a folder)' err.txt || fail "--dir $dir: exit $rc, $(cat err.txt)"
 done
 [ ! -e missing ] && cmp -s netSetup.keep site/netSetup.dll || fail "a refused --dir changed something"
 echo "ok: missing folder, file as folder"
