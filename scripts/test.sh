@@ -19,3 +19,8 @@ ctest --preset native-sanitize
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows
+
+# The installer end to end: the release programs packed (the project's version and a higher one), installed,
+# upgraded, refused as a downgrade and removed under Wine. Outside CTest: it builds the release preset and needs
+# the native quill-server.
+tests/e2e/package/msi_lifecycle.sh

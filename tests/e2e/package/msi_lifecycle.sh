@@ -2,6 +2,7 @@
 # The installer end to end under Wine, in a fresh prefix of its own with the display driver on a virtual
 # display (the tray agent's icon needs one), code page 936, against quill-server on loopback:
 #  - scripts/package.sh makes the project's version and a higher one (its --version override);
+#  - a bad port: the installation fails and leaves nothing;
 #  - msiexec /i /qn with SERVERHOST, SERVERPORT, a Chinese UNITKEY and INTERVAL: both settings files byte for
 #    byte (GBK, CR LF), the installed programs, the Run value in the 32-bit view (Wow6432Node), the tray
 #    started, the collector started by it, its heartbeat and upload at the server under the key it wrote into
@@ -142,6 +143,15 @@ wait_log() {
 
 started=$(date +%s)
 
+# --- A bad setting fails the installation and leaves nothing behind.
+msi /i "$dist/Quillon-$first.msi" SERVERHOST=127.0.0.1 SERVERPORT=65536
+# Windows answers 1603, Wine 1627 (function failed), seen from Linux as 8-bit exit statuses 67 and 91.
+case "$rc" in 67 | 91) ;; *) fail "installation with port 65536 ended with $rc, not 1603 or 1627" ;; esac
+[ ! -e "$folder" ] || fail "the failed installation left: $(ls -A "$folder" | tr '\n' ' ')"
+[ -z "$(run_value)" ] || fail "the failed installation left the Run value"
+[ -z "$(pid_of "$tray_pattern")" ] || fail "the failed installation started the tray agent"
+ok "port 65536 is refused: installation rolled back"
+
 # --- Installation with the settings.
 unit=总部-财务部
 msi /i "$dist/Quillon-$first.msi" SERVERHOST=127.0.0.1 SERVERPORT="$port" UNITKEY="$unit" INTERVAL=10
@@ -182,7 +192,7 @@ ok "upgraded to $next: settings and terminal information kept, new programs runn
 
 # --- Downgrade.
 msi /i "$dist/Quillon-$first.msi"
-# 1603 (fatal error) reaches Linux as an 8-bit exit status: 1603 % 256 = 67.
+# 1603 (fatal error), seen from Linux as an 8-bit exit status: 1603 % 256 = 67.
 [ "$rc" = 67 ] || fail "installing $first over $next ended with $rc, not 1603 (67)"
 grep -a -q "WIX_DOWNGRADE_DETECTED = {" "$logs/msiexec-$msi_run.log" || fail "the downgrade was not detected"
 same_programs "$next"
