@@ -7,8 +7,8 @@
 #    byte (GBK, CR LF), the installed programs, the Run value in the 32-bit view (Wow6432Node), the tray
 #    started, the collector started by it, its heartbeat and upload at the server under the key it wrote into
 #    softwareTool.lic;
-#  - the higher version without properties: settings and terminal information unchanged, the new programs
-#    installed and running in new processes;
+#  - the higher version (another catalog of the same size) without properties: settings and terminal
+#    information unchanged, the new programs and catalog installed, the programs running in new processes;
 #  - the lower version again: refused (1603), nothing changed;
 #  - msiexec /x: both programs ended, no file, no folder, no Run value left.
 # Every wait is bounded; the server and the prefix's processes are stopped on every exit.
@@ -23,12 +23,20 @@ if [ -z "${QUILL_PACKAGE_E2E_DISPLAY:-}" ]; then
   mkdir -p "$work"
   rm -rf "$work/dist"
   cmake --preset native > /dev/null
-  cmake --build --preset native --target quill-server
+  cmake --build --preset native --target quill-server quillctl
   scripts/package.sh --out "$work/dist"
   first=$(cd "$work/dist" && ls Quillon-*.msi | sed 's/^Quillon-\(.*\)\.msi$/\1/')
-  # The next patch version, built beside the usual release build (the compiler cache makes that quick).
+  # The next patch version, built beside the usual release build (the compiler cache makes that quick), with a
+  # catalog of the same size and other bytes, which the upgrade must replace all the same.
   next=$(echo "$first" | awk -F. '{printf "%d.%d.%d", $1, $2, $3 + 1}')
-  scripts/package.sh --version "$next" --build-dir "$work/release-next" --out "$work/dist"
+  plain=$work/catalog-next.db
+  rm -f "$plain"
+  build/native/bin/quillctl create-store "$plain"
+  iconv -f UTF-8 -t GBK scripts/demo-catalog.sql | sqlite3 "$plain"
+  sqlite3 "$plain" 'PRAGMA user_version = 2'
+  build/native/bin/quillctl encode --force "$plain" "$work/Quillbase-next.Dll"
+  scripts/package.sh --version "$next" --build-dir "$work/release-next" --out "$work/dist" \
+    --catalog "$work/Quillbase-next.Dll"
   export QUILL_PACKAGE_E2E_DISPLAY=1
   exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$first" "$next"
 fi
@@ -36,6 +44,8 @@ fi
 first=$1
 next=$2
 dist=$work/dist
+cmp -s "$dist/Quillon-$first/Quillon/Quillbase.Dll" "$dist/Quillon-$next/Quillon/Quillbase.Dll" &&
+  { echo "FAIL: both versions ship the same catalog" >&2; exit 1; }
 logs=$work/logs
 prefix=$work/wineprefix
 rm -rf "$logs"
