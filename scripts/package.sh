@@ -15,7 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
-catalog= out=$root/build/windows/dist
+catalog=''
+out=$root/build/windows/dist
 release_options=()
 usage() { sed -n '7,13p' "$0" | sed 's/^# //' >&2; exit 2; }
 while [ $# -gt 0 ]; do
@@ -126,7 +127,11 @@ secure=$(msiinfo export "$msi" Property | sed -n 's/^SecureCustomProperties\t//p
 queries+=("UPDATE \`Property\` SET \`Value\` = '${secure:+$secure;}SERVERHOST;SERVERPORT;UNITKEY;INTERVAL'
            WHERE \`Property\` = 'SecureCustomProperties'")
 for q in "${queries[@]}"; do
-  out=$(msibuild "$msi" -q "$q" 2>&1) && [ -z "$out" ] || { echo "$out" >&2; echo "package.sh: msibuild failed: $q" >&2; exit 1; }
+  if ! said=$(msibuild "$msi" -q "$q" 2>&1) || [ -n "$said" ]; then
+    echo "$said" >&2
+    echo "package.sh: msibuild failed: $q" >&2
+    exit 1
+  fi
 done
 
 step "Checking the package"
@@ -146,4 +151,4 @@ step "Making Quillon-$version.zip"
 (cd "$stage" && zip -q -X -r "$zip" Quillon)
 
 step "Packages"
-ls -l "$msi" "$zip" | awk '{printf "%12d  %s\n", $5, $NF}'
+for f in "$msi" "$zip"; do printf '%12d  %s\n' "$(stat -c %s "$f")" "$f"; done
