@@ -10,5 +10,7 @@ std::string FromTerminal(const std::string& text);
 std::string ToTerminal(const std::string& ansi);
 // Output goes out byte for byte (no CR added before line feeds), so both builds print the same bytes.
 void UseBinaryStdout();
+// True when stderr is a terminal (a console on Windows), not a file or a pipe.
+bool StderrIsTerminal();
 
 }  // namespace quill::tools
