@@ -26,7 +26,9 @@ runner=$tool
 if $windows; then runner="$e2e_dir/../../scripts/wine-run.sh $tool"; fi
 script -qec "$runner inventory --registry large.reg --unit U1 --computer PC1 --tsv > terminal.tsv" /dev/null \
   < /dev/null > terminal.txt
-grep -q 'collected 3,000 items' terminal.txt || fail "no progress on a terminal: $(head -c 300 terminal.txt)"
+# Wine's console draws on the terminal with escape sequences, moving the cursor over blanks: compare without them.
+sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' terminal.txt | tr -d ' ' > shown.txt
+grep -q 'collected3,000items' shown.txt || fail "no progress on a terminal: $(head -c 300 shown.txt)"
 cut -f 2- large.tsv > plain.rows
 cut -f 2- terminal.tsv > terminal.rows
 cmp -s plain.rows terminal.rows || fail "the listing differs when stderr is a terminal"

@@ -76,6 +76,7 @@ int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifi
   };
   const int collected = software::CollectSoftware(sources, system, notifier, computerKey, unitKey, collect);
   progress.Finish(stored);
+  exported.reset();  // what was read from the export is in the store now: its memory goes before the listing's
   if (collected == 0) {
     std::fprintf(stderr, "quillctl: the catalog has no keyword rules: like the collector, the inventory stopped "
                          "after the operating-system record\n");
