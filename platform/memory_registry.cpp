@@ -15,6 +15,8 @@ struct MemoryRegistry::Node {
   std::int64_t lastWrite = 0;
   bool software = false;  // HKLM\SOFTWARE: the key below which the 32-bit view is redirected
   bool deleted = false;
+  // Counts changes to the list of subkeys, so that an enumeration cursor knows when it went stale.
+  std::uint64_t subkeyRevision = 0;
   // Keyed by the folded name, so the map order is the registry's enumeration order.
   std::map<std::u16string, std::shared_ptr<Node>> subkeys;
   std::map<std::u16string, RegistryValue> values;
@@ -127,10 +129,18 @@ class MemoryKey final : public RegistryKey {
   RegistryStatus EnumSubkey(std::uint32_t index, RegistrySubkey& subkey) override {
     if (node_->deleted) return RegistryStatus{kRegistryKeyDeleted};
     if (index >= node_->subkeys.size()) return RegistryStatus{kRegistryNoMoreItems};
-    auto it = node_->subkeys.begin();
-    std::advance(it, index);
-    subkey.name = it->second->name;
-    subkey.lastWriteUnixSeconds = it->second->lastWrite;
+    // Readers ask for index 0, 1, 2...: walking from the last position keeps a key of many thousand subkeys
+    // linear to enumerate, where walking from the first subkey every time would be quadratic.
+    if (cursorRevision_ != node_->subkeyRevision || !cursorValid_ || index < cursorIndex_) {
+      cursor_ = node_->subkeys.begin();
+      cursorIndex_ = 0;
+      cursorRevision_ = node_->subkeyRevision;
+      cursorValid_ = true;
+    }
+    std::advance(cursor_, index - cursorIndex_);
+    cursorIndex_ = index;
+    subkey.name = cursor_->second->name;
+    subkey.lastWriteUnixSeconds = cursor_->second->lastWrite;
     return RegistryStatus{};
   }
 
@@ -159,6 +169,11 @@ class MemoryKey final : public RegistryKey {
  private:
   std::shared_ptr<Node> node_;
   RegistryViews views_;
+  // Where the last enumeration stood, valid while the node's subkey list is unchanged.
+  std::map<std::u16string, std::shared_ptr<Node>>::iterator cursor_;
+  std::uint32_t cursorIndex_ = 0;
+  std::uint64_t cursorRevision_ = 0;
+  bool cursorValid_ = false;
 };
 
 }  // namespace
@@ -193,6 +208,7 @@ std::shared_ptr<Node> MemoryRegistry::Writable(RegistryRoot root, const std::str
   for (const std::string& part : SplitPath(full)) {
     std::shared_ptr<Node>& slot = current->subkeys[Fold(part)];
     if (!slot) {
+      ++current->subkeyRevision;
       slot = std::make_shared<Node>();
       slot->name = part;
       slot->lastWrite = lastWriteUnixSeconds;
@@ -228,6 +244,7 @@ bool MemoryRegistry::DeleteKey(RegistryRoot root, const std::string& path) {
   if (it == parent->subkeys.end()) return false;
   MarkDeleted(*it->second);
   parent->subkeys.erase(it);
+  ++parent->subkeyRevision;
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 
 #include "platform/code_page.h"
 #include "platform/unicode.h"
@@ -16,7 +17,7 @@ constexpr char kHeaderRegedit4[] = "REGEDIT4";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string TrimBlanks(const std::string& s) {
+std::string_view TrimBlanks(std::string_view s) {
   size_t begin = 0, end = s.size();
   while (begin < end && IsBlank(s[begin])) ++begin;
   while (end > begin && IsBlank(s[end - 1])) --end;
@@ -45,50 +46,66 @@ struct LogicalLine {
   std::string text;
 };
 
-// Splits into lines (CRLF, LF or CR) and joins value lines that end in a backslash with the next line, as
-// regedit wraps long hex lists.
-std::vector<LogicalLine> SplitLines(const std::string& text) {
-  std::vector<std::string> physical;
-  std::string current;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      physical.push_back(current);
-      current.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      current.push_back(c);
-    }
-  }
-  if (!current.empty()) physical.push_back(current);
+// Reads a text line by line (CRLF, LF or CR), joining value lines that end in a backslash with the next line,
+// as regedit wraps long hex lists. Lines are made one at a time, so an export of many megabytes is never held
+// a second time as a list of lines.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
 
-  std::vector<LogicalLine> lines;
-  for (size_t i = 0; i < physical.size(); ++i) {
-    LogicalLine line{static_cast<int>(i) + 1, physical[i]};
-    std::string head = TrimBlanks(line.text);
+  bool Next(LogicalLine& line) {
+    std::string_view physical;
+    if (!NextPhysical(physical)) return false;
+    line.number = number_;
+    line.text.assign(physical);
+    std::string_view head = TrimBlanks(physical);
     bool continuable = !head.empty() && head[0] != '[' && head[0] != ';';
     // Appending in place keeps a long wrapped value linear in its size.
-    while (continuable && i + 1 < physical.size()) {
+    while (continuable && pos_ < text_.size()) {
       size_t end = line.text.find_last_not_of(" \t");
       if (end == std::string::npos || line.text[end] != '\\') break;
       line.text.resize(end);
-      const std::string& next = physical[++i];
+      std::string_view next;
+      if (!NextPhysical(next)) break;
       size_t start = next.find_first_not_of(" \t");
-      if (start != std::string::npos) line.text.append(next, start, std::string::npos);
+      if (start != std::string_view::npos) line.text.append(next.substr(start));
     }
-    lines.push_back(std::move(line));
+    return true;
   }
-  return lines;
+
+ private:
+  bool NextPhysical(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    size_t end = text_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) end = text_.size();
+    line = text_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < text_.size()) pos_ += (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ? 2 : 1;
+    ++number_;
+    return true;
+  }
+
+  std::string_view text_;
+  size_t pos_ = 0;
+  int number_ = 0;
+};
+
+// Moves the reader past blank lines to the first line with text; false when there is none.
+bool FirstTextLine(LineReader& reader, LogicalLine& line) {
+  while (reader.Next(line)) {
+    if (!TrimBlanks(line.text).empty()) return true;
+  }
+  return false;
 }
 
 class Parser {
  public:
   Parser(bool wideHexText, RegFile& file, RegFileError& error) : wide_(wideHexText), file_(file), error_(error) {}
 
-  bool Run(const std::vector<LogicalLine>& lines, size_t first) {
-    for (size_t i = first; i < lines.size(); ++i) {
-      line_ = lines[i].number;
-      std::string text = TrimBlanks(lines[i].text);
+  bool Run(LineReader& lines) {
+    for (LogicalLine line; lines.Next(line);) {
+      line_ = line.number;
+      std::string text(TrimBlanks(line.text));
       if (text.empty() || text[0] == ';') continue;
       bool ok = text[0] == '[' ? KeyLine(text) : (text[0] == '"' || text[0] == '@') ? ValueLine(text) : Fail("unexpected text");
       if (!ok) return false;
@@ -193,7 +210,7 @@ class Parser {
     }
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     if (pos >= text.size() || text[pos] != '=') return Fail("'=' expected after the value name");
-    std::string data = TrimBlanks(text.substr(pos + 1));
+    std::string data(TrimBlanks(std::string_view(text).substr(pos + 1)));
 
     if (data == "-") {
       value.remove = true;
@@ -201,7 +218,7 @@ class Parser {
       size_t p = 0;
       std::string s;
       if (!Quoted(data, p, s)) return false;
-      if (!TrimBlanks(data.substr(p)).empty()) return Fail("text after the closing quote");
+      if (!TrimBlanks(std::string_view(data).substr(p)).empty()) return Fail("text after the closing quote");
       value.type = kRegSz;
       value.data = s + '\0';
     } else if (data.compare(0, 6, "dword:") == 0) {
@@ -251,14 +268,14 @@ class Parser {
 
 }  // namespace
 
-bool ParseRegFile(const std::string& content, RegFile& file, RegFileError& error) {
-  file = RegFile{};
-  error = RegFileError{};
-  std::string text;
-  bool hasBom = false;
+namespace {
+
+// The file's bytes as UTF-8 text, and whether a byte-order mark said what they are.
+bool DecodeContent(const std::string& content, std::string& text, bool& hasBom, RegFileError& error) {
+  hasBom = false;
   if (content.size() >= 2 && static_cast<unsigned char>(content[0]) == 0xFF &&
       static_cast<unsigned char>(content[1]) == 0xFE) {
-    text = Utf16LeToUtf8(content.substr(2));
+    text = Utf16LeToUtf8(std::string_view(content).substr(2));
     hasBom = true;
   } else if (content.size() >= 2 && static_cast<unsigned char>(content[0]) == 0xFE &&
              static_cast<unsigned char>(content[1]) == 0xFF) {
@@ -270,49 +287,69 @@ bool ParseRegFile(const std::string& content, RegFile& file, RegFileError& error
   } else {
     text = content;
   }
+  return true;
+}
 
-  std::vector<LogicalLine> lines = SplitLines(text);
-  size_t header = 0;
-  while (header < lines.size() && TrimBlanks(lines[header].text).empty()) ++header;
-  if (header >= lines.size()) {
+bool ParseText(std::string text, bool hasBom, RegFile& file, RegFileError& error) {
+  LogicalLine first;
+  LineReader reader(text);
+  if (!FirstTextLine(reader, first)) {
     error.message = "empty file";
     return false;
   }
-  std::string first = TrimBlanks(lines[header].text);
+  const std::string_view header = TrimBlanks(first.text);
   bool wide = true;
-  if (first == kHeaderRegedit4) {
+  if (header == kHeaderRegedit4) {
     wide = false;
     if (!hasBom) {
       // REGEDIT4 files are written in the ANSI code page.
-      lines = SplitLines(AnsiToUtf8(text));
+      text = AnsiToUtf8(text);
+      reader = LineReader(text);
+      (void)FirstTextLine(reader, first);
     }
-  } else if (first != kHeaderVersion5) {
-    error.line = lines[header].number;
+  } else if (header != kHeaderVersion5) {
+    error.line = first.number;
     error.message = "not a registry export (header missing)";
     return false;
   }
   Parser parser(wide, file, error);
-  if (!parser.Run(lines, header + 1)) {
+  if (!parser.Run(reader)) {
     file = RegFile{};
     return false;
   }
   return true;
 }
 
+}  // namespace
+
+bool ParseRegFile(const std::string& content, RegFile& file, RegFileError& error) {
+  file = RegFile{};
+  error = RegFileError{};
+  std::string text;
+  bool hasBom = false;
+  return DecodeContent(content, text, hasBom, error) && ParseText(std::move(text), hasBom, file, error);
+}
+
 bool ReadRegFile(const std::string& path, RegFile& file, RegFileError& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    file = RegFile{};
-    error = RegFileError{0, "cannot open " + path};
-    return false;
+  file = RegFile{};
+  error = RegFileError{};
+  std::string text;
+  bool hasBom = false;
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      error = RegFileError{0, "cannot open " + path};
+      return false;
+    }
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+      error = RegFileError{0, "cannot read " + path};
+      return false;
+    }
+    // The file's bytes are let go as soon as they are decoded: an export of UTF-16 is twice its text.
+    if (!DecodeContent(content, text, hasBom, error)) return false;
   }
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    file = RegFile{};
-    error = RegFileError{0, "cannot read " + path};
-    return false;
-  }
-  return ParseRegFile(content, file, error);
+  return ParseText(std::move(text), hasBom, file, error);
 }
 
 }  // namespace quill::platform

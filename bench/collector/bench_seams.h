@@ -1,35 +1,18 @@
 #pragma once
-// Seams for the benchmarks: the system clock without its pauses, and a quiet machine (no WMI answers, no
-// processes, no file versions, debugger output dropped). The notifier counts what it would have shown, so a
-// benchmark can refuse a run that failed.
+// Seams for the benchmarks (beside platform::UnpausedClock, the clock without pauses): a quiet machine (no WMI
+// answers, no processes, no file versions, debugger output dropped). The notifier counts what it would have
+// shown, so a benchmark can refuse a run that failed.
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/file_version.h"
 #include "platform/notifier.h"
 #include "platform/processes.h"
+#include "platform/unpaused_clock.h"
 #include "platform/wmi.h"
 
 namespace quill::bench {
-
-// The real time of day; pauses are counted, not waited for.
-class NoPauseClock final : public platform::Clock {
- public:
-  platform::LocalTime Now() override { return platform::SystemClock().Now(); }
-  std::int64_t UnixTimeNow() override { return platform::SystemClock().UnixTimeNow(); }
-  platform::LocalTime ToLocalTime(std::int64_t unixSeconds) override {
-    return platform::SystemClock().ToLocalTime(unixSeconds);
-  }
-  void Sleep(unsigned milliseconds) override {
-    ++pauses;
-    pausedMilliseconds += milliseconds;
-  }
-
-  long long pauses = 0;
-  long long pausedMilliseconds = 0;
-};
 
 class EmptyWmi final : public platform::Wmi {
  public:

@@ -44,7 +44,7 @@ struct Machine {
   EmptyWmi wmi;
   NoProcesses processes;
   NoFileVersions fileVersions;
-  NoPauseClock clock;
+  platform::UnpausedClock clock{platform::SystemClock()};
   DroppedDebugOutput debugOutput;
   CountingNotifier notifier;
 };
@@ -83,7 +83,7 @@ void BM_Cycle(benchmark::State& state) {
     state.SkipWithError("cannot start the working database");
     return;
   }
-  machine.clock.pausedMilliseconds = 0;
+  machine.clock.ResetCounts();
   std::size_t uploadTail = 0;
   for (auto _ : state) {
     ClearResultTables();
@@ -97,7 +97,7 @@ void BM_Cycle(benchmark::State& state) {
   state.counters["matched"] = CountRows("ST_Units_SoftwareAnalysis");
   state.counters["upload_kB"] = static_cast<double>(uploadTail) / 1024.0;
   state.counters["pauses_ms_left_out"] =
-      static_cast<double>(machine.clock.pausedMilliseconds) / static_cast<double>(state.iterations());
+      static_cast<double>(machine.clock.PausedMilliseconds()) / static_cast<double>(state.iterations());
   state.counters["goal_cpu_ms"] = 100;
   store::CloseWorkDb();
 }

@@ -101,7 +101,7 @@ void BM_Load(benchmark::State& state) {
 void BM_MatcherIndex(benchmark::State& state) {
   const Catalog& catalog = TheCatalog();
   CountingNotifier notifier;
-  NoPauseClock clock;
+  platform::UnpausedClock clock{platform::SystemClock()};
   if (!store::StartWorkDb(catalog.path, clock, platform::SystemTempFiles(), notifier).loaded) {
     state.SkipWithError("cannot start the working database");
     return;

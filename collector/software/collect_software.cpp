@@ -73,6 +73,7 @@ int Collect(const SoftwareSources& sources, platform::SystemInfo& system, const 
   RunSoftwareSources(sources, options.osGenerationCode, collection);
 
   sources.clock.Sleep(1);
+  int stored = 0;
   for (const InstalledSoftware& item : collection.Items()) {
     // Names with "KB" anywhere are updates or patches, never inventory items.
     if (ContainsText(item.Name, "KB")) continue;
@@ -80,6 +81,8 @@ int Collect(const SoftwareSources& sources, platform::SystemInfo& system, const 
     if (table.ExistsItem(item.Name, unitKey, computerKey)) continue;
     StoreItem(table, system, item, computerKey, unitKey);
     if (options.matchCatalog) MatchItem(analyzer, item, computerKey, unitKey);
+    ++stored;
+    if (options.onItemStored) options.onItemStored(stored);
     sources.clock.Sleep(10);  // yields the processor between items: the collection blocks the program's only thread
   }
   return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // One software inventory of this computer for one unit and computer key: replaces the computer's rows of
 // ST_Units_SoftwareCheck and rebuilds its rows of ST_Units_SoftwareAnalysis from the catalog's keyword rules.
+#include <functional>
 #include <string>
 
 #include "collector/software/software_sources.h"
@@ -17,6 +18,9 @@ struct CollectOptions {
   // catalog has no keyword rules. Off, the inventory runs without a catalog: every item is stored, nothing
   // is matched and the analysis rows are left alone (offline inspection with the catalog tool).
   bool matchCatalog = true;
+  // Told how many items are stored so far, after each one (the operating system's row not counted), so that a
+  // long run can show its progress. The collector leaves it empty.
+  std::function<void(int storedItems)> onItemStored;
 };
 
 // Returns 1 when the run went through (also after a failure that was told to the user through `notifier`),

@@ -6,18 +6,19 @@
 #include "collector/store/work_db.h"
 
 namespace quill::store {
-namespace {
 
-// The analysis looks a catalog row up by PK_Software for every match, directly and joined with the analysis
-// rows. The delivered catalog has no index, so SQLite would scan it, or build a temporary index over it, for
-// each of those statements: seconds per cycle with a catalog of 20,000 rows. The index lives only in the
-// working database (nothing is written back to the file) and changes no result. A store without the catalog
-// table gets none; its status is left alone either way.
-void IndexCatalogKeys() {
+// Statements that run once per item would otherwise scan a whole table each time, which makes a run quadratic
+// in its size: the analysis looks a catalog row up by PK_Software for every match (seconds per cycle with a
+// catalog of 20,000 rows, which the delivered file does not index), checks the computer's analysis rows for
+// the catalog key, and the collection checks every item's name against the rows stored so far (minutes for
+// an export of 50,000 products). The indexes live only in the working database, change no result and are
+// never written back. A store without one of the tables gets no index on it; its status is left alone.
+void IndexWorkingTables() {
   (void)ExecUnrecorded("CREATE INDEX IF NOT EXISTS QuillCatalogKey ON ST_Software(PK_Software)");
+  (void)ExecUnrecorded("CREATE INDEX IF NOT EXISTS QuillStoredName ON ST_Units_SoftwareCheck(GrabName)");
+  (void)ExecUnrecorded(
+      "CREATE INDEX IF NOT EXISTS QuillAnalysisKey ON ST_Units_SoftwareAnalysis(PK_Units_PC,PK_Software)");
 }
-
-}  // namespace
 
 WorkDbStart StartWorkDb(const std::string& encryptedDbPath, platform::Clock& clock, platform::TempFiles& tempFiles,
                         platform::Notifier& notifier) {
@@ -29,7 +30,7 @@ WorkDbStart StartWorkDb(const std::string& encryptedDbPath, platform::Clock& clo
   // A connection that failed to open cannot hold the database either.
   start.loaded = OpenWorkDb() == SQLITE_OK && LoadOrSave(WorkDb(), copy.path(), kLoadFromFile) == 1;
   if (start.loaded) {
-    IndexCatalogKeys();
+    IndexWorkingTables();
   } else {
     notifier.Notify(L"创建软件运行环境失败！", L"正版软件检查系统");
   }

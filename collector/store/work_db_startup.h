@@ -17,10 +17,14 @@ struct [[nodiscard]] WorkDbStart {
 };
 
 // Decrypts the encrypted database file into a temporary "Aa_" copy, pauses 50 ms, opens a fresh working
-// connection (status set from the open) and loads the copy into it, indexes the catalog's keys there (in memory
-// only; the analysis looks rows up by them), then removes the copy. When nothing could be loaded it tells the
+// connection (status set from the open) and loads the copy into it, indexes it (IndexWorkingTables), then
+// removes the copy. When nothing could be loaded it tells the
 // user "创建软件运行环境失败！" (caption "正版软件检查系统").
 WorkDbStart StartWorkDb(const std::string& encryptedDbPath, platform::Clock& clock, platform::TempFiles& tempFiles,
                         platform::Notifier& notifier);
+
+// Indexes the working database in memory for the lookups a run makes per item: catalog rows by key, the
+// computer's analysis rows by catalog key, stored items by name. Tables that are missing get none.
+void IndexWorkingTables();
 
 }  // namespace quill::store

@@ -23,6 +23,7 @@ void OpenCatalogStore(const std::string& catalogPath, platform::Notifier& notifi
 void OpenEmptyStore() {
   if (store::OpenWorkDb() != 0) throw ToolError("cannot open an in-memory database");
   if (!store::CreateSchema(store::WorkDb())) throw ToolError("cannot create the store's tables in memory");
+  store::IndexWorkingTables();
 }
 
 }  // namespace quill::tools

@@ -10,11 +10,11 @@
 #include "collector/store/sqlite_owners.h"
 #include "collector/store/work_db.h"
 #include "platform/absent_seams.h"
-#include "platform/clock.h"
 #include "platform/memory_registry.h"
 #include "platform/system_info.h"
 #include "platform/system_registry.h"
 #include "platform/system_wmi.h"
+#include "platform/unpaused_clock.h"
 #include "tools/quillctl/catalog_store.h"
 #include "tools/quillctl/inventory_output.h"
 #include "tools/quillctl/registry_export.h"
@@ -36,7 +36,7 @@ std::vector<AnalysisRow> ReadAnalysisRows() {
 
 }  // namespace
 
-int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifier) {
+int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifier, const InventoryIo& io) {
   if (options.catalogPath.empty()) {
     OpenEmptyStore();
   } else {
@@ -51,6 +51,7 @@ int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifi
   platform::NoWmi noWmi;
   platform::NoProcesses noProcesses;
   platform::NoFileVersions noFileVersions;
+  platform::UnpausedClock clock(io.clock);
   platform::SystemInfo& system = platform::SystemInformation();
   std::unique_ptr<platform::MemoryRegistry> exported;
   const bool offline = !options.registryPath.empty();
@@ -61,13 +62,22 @@ int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifi
       offline ? static_cast<platform::Wmi&>(noWmi) : platform::SystemWmi(),
       offline ? static_cast<platform::Processes&>(noProcesses) : platform::SystemProcesses(),
       offline ? static_cast<platform::FileVersions&>(noFileVersions) : platform::SystemFileVersions(),
-      platform::SystemClock(),
+      clock,
       platform::SystemDebugOutput(),
       offline ? exported->Views() == platform::RegistryViews::Wow64 : system.IsWow64Process(),
   };
   software::CollectOptions collect;
   collect.matchCatalog = !options.catalogPath.empty();
-  if (software::CollectSoftware(sources, system, notifier, computerKey, unitKey, collect) == 0) {
+  ProgressLine progress(io.progress, io.progressEvery);
+  int stored = 0;
+  collect.onItemStored = [&](int storedItems) {
+    stored = storedItems;
+    progress.Count(storedItems);
+  };
+  const int collected = software::CollectSoftware(sources, system, notifier, computerKey, unitKey, collect);
+  progress.Finish(stored);
+  exported.reset();  // what was read from the export is in the store now: its memory goes before the listing's
+  if (collected == 0) {
     std::fprintf(stderr, "quillctl: the catalog has no keyword rules: like the collector, the inventory stopped "
                          "after the operating-system record\n");
   }
@@ -80,7 +90,7 @@ int InventoryCommand(const InventoryOptions& options, platform::Notifier& notifi
   table.ListAll(software);
   const std::vector<AnalysisRow> analysis = ReadAnalysisRows();
   const std::string text = options.tsv ? FormatInventoryTsv(software, analysis) : FormatInventoryText(software, analysis);
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fwrite(text.data(), 1, text.size(), io.out);
   return kExitOk;
 }
 

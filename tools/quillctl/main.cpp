@@ -7,6 +7,7 @@
 
 #include "collector/shell/config_loader.h"
 #include "platform/system_info.h"
+#include "platform/clock.h"
 #include "tools/quillctl/com_session.h"
 #include "tools/quillctl/configure_command.h"
 #include "tools/quillctl/hardware_command.h"
@@ -65,7 +66,10 @@ int Run(int argc, char** argv) {
   inventory->add_option("--unit", inventoryOptions.unitKey, "Organisation unit key (PK_Units)");
   inventory->add_option("--computer", inventoryOptions.computerKey, "Computer key (PK_Units_PC)");
   inventory->add_flag("--tsv", inventoryOptions.tsv, "Tab-separated UTF-8 output for scripts");
-  inventory->callback([&] { exitCode = InventoryCommand(inventoryOptions, notifier); });
+  inventory->callback([&] {
+    exitCode = InventoryCommand(inventoryOptions, notifier,
+                                {quill::platform::SystemClock(), stdout, StderrProgressWriter()});
+  });
 
   HardwareOptions hardwareOptions;
   std::string hardwareComputer;

@@ -15,5 +15,7 @@ void UseBinaryStdout();
 // would arrive replaced or best-fitted), as the terminal shows it; nothing when every argument converts exactly.
 // On Windows the arguments are taken from the wide command line, before the C runtime's conversion.
 std::optional<std::string> FirstInexactArgument(int argc, char** argv);
+// True when stderr is a terminal (a console on Windows), not a file or a pipe.
+bool StderrIsTerminal();
 
 }  // namespace quill::tools

@@ -23,6 +23,12 @@ struct LocalFreeDeleter {
 std::string FromTerminal(const std::string& text) { return text; }
 std::string ToTerminal(const std::string& ansi) { return ansi; }
 void UseBinaryStdout() { _setmode(_fileno(stdout), _O_BINARY); }
+// A console answers GetConsoleMode; a file, a pipe or the NUL device (which _isatty takes for a terminal)
+// does not.
+bool StderrIsTerminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
 
 // argv has already been through the ANSI conversion, which replaces what the code page lacks: only the wide
 // command line still shows what was typed.

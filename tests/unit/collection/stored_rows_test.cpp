@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "collection_fixture.h"
+#include "platform/unpaused_clock.h"
 
 namespace quill::collection::testing {
 namespace {
@@ -231,6 +232,32 @@ TEST_F(CollectSoftwareTest, PausesOnceBeforeStoringAndAfterEveryStoredItem) {
     EXPECT_EQ(Run(kComputer, kUnit, options), c.result);
     EXPECT_EQ(sleeps_, c.sleeps);
   }
+}
+
+// A program without a window to keep alive passes a clock that takes the pauses without waiting: none reaches
+// the clock that tells the time. Every stored item is reported as it is stored.
+TEST_F(CollectSoftwareTest, AnUnpausedClockTakesThePausesAndProgressCountsTheStoredItems) {
+  SetOperatingSystem("Windows 7 Professional", "ID-1");
+  AddCatalogRow("S-1", "C-1", "App");
+  AddProduct(ProductSource::Uninstall64, "P1", "App A", "1.0");
+  AddProduct(ProductSource::Uninstall64, "P2", "App B (KB1)", "1.0");
+  AddProduct(ProductSource::Uninstall64, "P3", "App C", "1.0");
+  AddProduct(ProductSource::Uninstall32, "P4", "App D", "1.0");
+  platform::UnpausedClock unpaused(clock_);
+  software::SoftwareSources sources = Sources();
+  software::SoftwareSources unpausedSources{sources.registry, sources.wmi,         sources.processes,
+                                            sources.fileVersions, unpaused, sources.debugOutput,
+                                            sources.underWow64};
+  std::vector<int> progress;
+  CollectOptions options;
+  options.onItemStored = [&progress](int stored) { progress.push_back(stored); };
+
+  EXPECT_EQ(software::CollectSoftware(unpausedSources, system_, notifier_, kComputer, kUnit, options), 1);
+  EXPECT_TRUE(sleeps_.empty());
+  EXPECT_EQ(unpaused.Pauses(), 4);
+  EXPECT_EQ(unpaused.PausedMilliseconds(), 31);
+  EXPECT_EQ(progress, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(StoredNames(kComputer), (std::vector<std::string>{"Windows 7 Professional", "App A", "App C", "App D"}));
 }
 
 // Throws from the registry when the installer products are opened, after the operating-system row is stored.

@@ -91,6 +91,32 @@ TEST_F(MemoryRegistryTest, EnumeratesInTheRegistrysCaseInsensitiveOrderWithLastW
   EXPECT_FALSE(key->EnumSubkey(8, subkey));
 }
 
+// An open key enumerates from where it stood last; a subkey added or removed meanwhile, or an index asked
+// out of order, still gives the subkey at that index in the current order.
+TEST_F(MemoryRegistryTest, EnumerationFollowsChangesAndIndexesInAnyOrder) {
+  MemoryRegistry registry(RegistryViews::Single);
+  const std::string parent = "SOFTWARE\\Order";
+  for (const char* name : {"b", "d", "f"}) registry.CreateKey(RegistryRoot::LocalMachine, parent + "\\" + name, 1);
+  OpenedKey key = registry.Open(RegistryRoot::LocalMachine, parent, kKeyRead);
+  ASSERT_TRUE(key);
+  auto nameAt = [&](std::uint32_t index) {
+    RegistrySubkey subkey;
+    return key->EnumSubkey(index, subkey) ? subkey.name : std::string("<none>");
+  };
+  EXPECT_EQ(nameAt(0), "b");
+  EXPECT_EQ(nameAt(1), "d");
+  registry.CreateKey(RegistryRoot::LocalMachine, parent + "\\a", 1);  // before the position reached
+  EXPECT_EQ(nameAt(2), "d");
+  EXPECT_EQ(nameAt(0), "a");
+  EXPECT_EQ(nameAt(3), "f");
+  ASSERT_TRUE(registry.DeleteKey(RegistryRoot::LocalMachine, parent + "\\b"));
+  EXPECT_EQ(nameAt(1), "d");
+  EXPECT_EQ(nameAt(2), "f");
+  EXPECT_EQ(nameAt(3), "<none>");
+  registry.CreateKey(RegistryRoot::LocalMachine, parent + "\\D", 1);  // the same key: nothing changes
+  EXPECT_EQ(nameAt(2), "f");
+}
+
 TEST_F(MemoryRegistryTest, NamesMatchWithoutCaseButGbkTrailBytesAreNotFolded) {
   MemoryRegistry registry(RegistryViews::Single);
   // 0x81 0x41 and 0x81 0x61 are two different GBK characters whose trail bytes look like 'A' and 'a'.

@@ -97,21 +97,32 @@ std::string QueryPlan(const std::string& sql) {
   return plan;
 }
 
-// The analysis's lookups by catalog key go through an index made in memory: no scan of the catalog, no
-// temporary index per statement. The delivered file stays as it was.
-TEST_F(StartWorkDbTest, TheCatalogKeysAreIndexedInMemory) {
+// The lookups a run makes for every item go through indexes made in memory: no scan of the catalog or of the
+// rows stored so far, no temporary index per statement. The delivered file stays as it was.
+TEST_F(StartWorkDbTest, TheLookupsOfARunAreIndexedInMemory) {
   TempFile file;
   WriteEncryptedDatabase(file.path());
   const std::string delivered = ReadBytes(file.path());
   ASSERT_TRUE(Start(file.path()).loaded);
-  for (const std::string sql : {
-           "select PK_Software,Name,VersionName from ST_Software where PK_Software = 'K1'",
-           "select T1.PK_Software,T2.Name,T2.VersionName from ST_Units_SoftwareAnalysis T1,ST_Software T2 where "
-           "T1.PK_Software=T2.PK_Software and PK_Units_PC='PC1'",
+  struct Case {
+    std::string sql;
+    std::string index;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"select PK_Software,Name,VersionName from ST_Software where PK_Software = 'K1'", "QuillCatalogKey"},
+           {"select T1.PK_Software,T2.Name,T2.VersionName from ST_Units_SoftwareAnalysis T1,ST_Software T2 where "
+            "T1.PK_Software=T2.PK_Software and PK_Units_PC='PC1'",
+            "QuillCatalogKey"},
+           {"select PK_Software from ST_Units_SoftwareAnalysis where PK_Units_PC='PC1' and PK_Software='K1'",
+            "QuillAnalysisKey"},
+           {"select PK_Units_SoftwareCheck,PK_Units,PK_Units_PC,GrabName, GrabVersion,InstallationTime,"
+            "InstallationPath,Remark,ModifiedTime,Modifier, CrearonTime,Creator from ST_Units_SoftwareCheck "
+            "where GrabName='A' and PK_Units='U' and PK_Units_PC='PC1'",
+            "QuillStoredName"},
        }) {
-    SCOPED_TRACE(sql);
-    const std::string plan = QueryPlan(sql);
-    EXPECT_NE(plan.find("USING INDEX QuillCatalogKey"), std::string::npos) << plan;
+    SCOPED_TRACE(c.sql);
+    const std::string plan = QueryPlan(c.sql);
+    EXPECT_NE(plan.find("INDEX " + c.index + " "), std::string::npos) << plan;
     EXPECT_EQ(plan.find("AUTOMATIC"), std::string::npos) << plan;
   }
   EXPECT_EQ(WorkDbStatus(), SQLITE_OK);
