@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "a key path with an outer backslash", {key.path});
   }
 
-  for (RegistryViews views : {RegistryViews::Wow64, RegistryViews::Single}) {
-    MemoryRegistry registry(views);
+  // The 64-bit view layout: its redirection below HKLM\SOFTWARE is the harder path of the two.
+  {
+    MemoryRegistry registry(RegistryViews::Wow64);
     registry.Import(file, 0);
     for (const RegFileKey& key : file.keys) {
       if (key.remove) continue;

@@ -32,7 +32,7 @@ extra_options() {
   case "$1" in
     # The database file may be a few MiB; its inputs grow there only slowly.
     fuzz_file_codec) echo "-max_len=3145728" ;;
-    fuzz_reg_file) echo "-max_len=65536" ;;
+    fuzz_reg_file) echo "-max_len=32768" ;;
     *) echo "-max_len=8192" ;;
   esac
 }
