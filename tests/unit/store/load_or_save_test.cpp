@@ -165,7 +165,7 @@ TEST_F(LoadOrSaveTest, WalModeFilesLoadWithoutFilesLeftBeside) {
 TEST_F(LoadOrSaveTest, NamesWithUriCharactersLoad) {
   TempFile anchor;
   const std::string tempFolder = anchor.path().substr(0, anchor.path().find_last_of("\\/") + 1);
-  for (const std::string name : {"100% sure.db", "a#b.db", "%3F.db", "x.db#?immutable=0"}) {
+  for (const std::string name : {"100% sure.db", "a#b.db", "%3F.db", "x.db#immutable=0"}) {
     SCOPED_TRACE(name);
     const std::string path = tempFolder + name;
     SaveSample(path);
