@@ -129,7 +129,9 @@ class Parser {
     size_t slash = inner.find('\\');
     std::string rootName = inner.substr(0, slash);
     std::string path = slash == std::string::npos ? "" : inner.substr(slash + 1);
+    // The path is relative to the root: surplus backslashes at either end name no key.
     while (!path.empty() && path.back() == '\\') path.pop_back();
+    path.erase(0, path.find_first_not_of('\\'));
 
     std::optional<RegistryRoot> root;
     if (EqualsIgnoreCase(rootName, "HKEY_LOCAL_MACHINE") || EqualsIgnoreCase(rootName, "HKLM")) root = RegistryRoot::LocalMachine;

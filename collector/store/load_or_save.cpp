@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "collector/store/sqlite_file_uri.h"
 #include "collector/store/sqlite_owners.h"
 #include "platform/code_page.h"
 
@@ -42,10 +43,13 @@ int LoadOrSave(sqlite3* connection, const std::string& ansiPath, int flag) {
   if (utf8Path.empty()) return 0;
 
   const bool load = flag == kLoadFromFile;
-  // Loading never creates the file: a missing one fails here instead of loading an empty database.
-  const int openFlags = load ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // Loading never creates the file: a missing one fails here instead of loading an empty database. The file
+  // is read as immutable: a database in WAL mode would otherwise leave "-wal" and "-shm" files beside it,
+  // next to the decrypted copy in the temporary folder, after the copy itself is gone.
+  const std::string name = load ? ImmutableSqliteFileUri(utf8Path) : utf8Path;
+  const int openFlags = load ? (SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   sqlite3* opened = nullptr;
-  const int openCode = sqlite3_open_v2(utf8Path.c_str(), &opened, openFlags, nullptr);
+  const int openCode = sqlite3_open_v2(name.c_str(), &opened, openFlags, nullptr);
   SqliteConnection file(opened);
   if (openCode != SQLITE_OK) return 0;
 

@@ -1,6 +1,7 @@
 // Copying the working database from and to files, and refusing files that are not sound databases.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "collector/store/load_or_save.h"
 #include "collector/store/schema.h"
+#include "collector/store/sqlite_file_uri.h"
 #include "collector/store/sqlite_owners.h"
 #include "collector/store/work_db.h"
 #include "store_fixture.h"
@@ -137,6 +139,56 @@ TEST_F(LoadOrSaveTest, LongNamesInTheAnsiCodePageRoundTrip) {
   EXPECT_EQ(LoadOrSave(WorkDb(), ansiPath, kLoadFromFile), 1);
   EXPECT_EQ(Count("ST_Units_SoftwareCheck"), kSampleRows);
   std::filesystem::remove_all(folder);
+}
+
+
+// A catalog prepared in WAL mode loads like any other, and nothing is left beside the file: SQLite would
+// create "-wal" and "-shm" files next to a read-only WAL database and keep them after the copy is removed.
+TEST_F(LoadOrSaveTest, WalModeFilesLoadWithoutFilesLeftBeside) {
+  TempFile file;
+  SaveSample(file.path());
+  {
+    sqlite3* opened = nullptr;
+    ASSERT_EQ(sqlite3_open(file.path().c_str(), &opened), SQLITE_OK);
+    SqliteConnection wal(opened);
+    Exec(wal.get(), "PRAGMA journal_mode=WAL");
+  }
+  ASSERT_EQ(ReadBytes(file.path()).substr(18, 2), std::string("\x02\x02", 2));  // WAL in the header
+
+  EXPECT_EQ(LoadOrSave(WorkDb(), file.path(), kLoadFromFile), 1);
+  EXPECT_EQ(Count("ST_Units_SoftwareCheck"), kSampleRows);
+  EXPECT_FALSE(FileExists(file.path() + "-wal"));
+  EXPECT_FALSE(FileExists(file.path() + "-shm"));
+}
+
+// The load opens the file through a URI; characters that mean something there still name the file.
+TEST_F(LoadOrSaveTest, NamesWithUriCharactersLoad) {
+  TempFile anchor;
+  const std::string tempFolder = anchor.path().substr(0, anchor.path().find_last_of("\\/") + 1);
+  for (const std::string name : {"100% sure.db", "a#b.db", "%3F.db", "x.db#immutable=0"}) {
+    SCOPED_TRACE(name);
+    const std::string path = tempFolder + name;
+    SaveSample(path);
+    EXPECT_EQ(LoadOrSave(WorkDb(), path, kLoadFromFile), 1);
+    EXPECT_EQ(Count("ST_Units_SoftwareCheck"), kSampleRows);
+    std::remove(path.c_str());
+  }
+}
+
+TEST(SqliteFileUriTest, EncodesWhatTheUriSyntaxReservesAndNothingElse) {
+  struct Case {
+    const char* path;
+    const char* uri;
+  };
+  for (const Case& c : {Case{"C:\\Users\\A B\\Temp\\Aa_1F.tmp", "file:C:\\Users\\A B\\Temp\\Aa_1F.tmp"},
+                        Case{"/tmp/quill/x.db", "file:///tmp/quill/x.db"},
+                        Case{"//host/share/x.db", "file:////host/share/x.db"},
+                        Case{"rel/x.db", "file:rel/x.db"},
+                        Case{"a%b?c#d", "file:a%25b%3Fc%23d"},
+                        Case{"\xE6\x95\xB0.db", "file:\xE6\x95\xB0.db"}}) {
+    EXPECT_EQ(SqliteFileUri(c.path), c.uri) << c.path;
+  }
+  EXPECT_EQ(ImmutableSqliteFileUri("/x.db"), "file:///x.db?immutable=1");
 }
 
 }  // namespace
