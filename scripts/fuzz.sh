@@ -61,9 +61,10 @@ for name in "${selected[@]}"; do
   runs=$(stat number_of_executed_units)
   rate=$(stat average_exec_per_sec)
   rss=$(stat peak_rss_mb)
-  corpus=$(find "$work" -type f | wc -l)
-  line=$(printf '%-26s execs %-10s exec/s %-7s cov %-6s ft %-7s corpus %-6s peak RSS %s MB' \
-         "$name" "${runs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}" "$corpus" "${rss:-?}")
+  # libFuzzer's own corpus: the inputs that add coverage, and their total size.
+  corpus=$(sed -nE 's/.* corp: ([0-9]+\/[0-9]+[A-Za-z]*).*/\1/p' <<<"$last")
+  line=$(printf '%-26s execs %-10s exec/s %-7s cov %-6s ft %-7s corpus %-12s peak RSS %s MB' \
+         "$name" "${runs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}" "${corpus:-?}" "${rss:-?}")
   if [[ $status -ne 0 ]]; then
     line+="  FAILED (exit $status, log $log)"
     failed+=("$name")
