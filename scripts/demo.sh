@@ -30,14 +30,10 @@ demo=$root/build/demo
 install=$demo/install
 rm -rf "$install" "$demo/catalog.db" "$demo/server.log" "$demo/server.out"
 mkdir -p "$install"
-quillctl=$root/build/native/bin/quillctl
 
 step "Making a sample catalog"
-"$quillctl" create-store "$demo/catalog.db"
-# Keyword rules for what a fresh Wine machine reports (its operating system) and a few common products. The
-# catalog is kept in GBK, as the delivered one.
-iconv -f UTF-8 -t GBK scripts/demo-catalog.sql | sqlite3 "$demo/catalog.db"
-"$quillctl" encode "$demo/catalog.db" "$install/Quillbase.Dll"
+# Keyword rules for what a fresh Wine machine reports (its operating system) and a few common products.
+scripts/sample-catalog.sh --plain "$demo/catalog.db" "$install/Quillbase.Dll"
 cp build/windows/bin/Quillon.exe build/windows/bin/Quilltray.exe build/windows/bin/sqlite3.dll "$install/"
 
 server_log=$demo/server.log

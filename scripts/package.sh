@@ -72,12 +72,7 @@ if [ -z "$catalog" ]; then
   step "Making the sample catalog"
   cmake --preset native > /dev/null
   cmake --build --preset native --target quillctl
-  plain=$stage/catalog.db
-  build/native/bin/quillctl create-store "$plain"
-  # The catalog is kept in GBK, as the delivered one.
-  iconv -f UTF-8 -t GBK scripts/demo-catalog.sql | sqlite3 "$plain"
-  build/native/bin/quillctl encode "$plain" "$stage/Quillon/Quillbase.Dll"
-  rm -f "$plain"
+  scripts/sample-catalog.sh "$stage/Quillon/Quillbase.Dll"
 else
   cp "$catalog" "$stage/Quillon/Quillbase.Dll"
 fi

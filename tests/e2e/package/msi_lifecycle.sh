@@ -29,12 +29,7 @@ if [ -z "${QUILL_PACKAGE_E2E_DISPLAY:-}" ]; then
   # The next patch version, built beside the usual release build (the compiler cache makes that quick), with a
   # catalog of the same size and other bytes, which the upgrade must replace all the same.
   next=$(echo "$first" | awk -F. '{printf "%d.%d.%d", $1, $2, $3 + 1}')
-  plain=$work/catalog-next.db
-  rm -f "$plain"
-  build/native/bin/quillctl create-store "$plain"
-  iconv -f UTF-8 -t GBK scripts/demo-catalog.sql | sqlite3 "$plain"
-  sqlite3 "$plain" 'PRAGMA user_version = 2'
-  build/native/bin/quillctl encode --force "$plain" "$work/Quillbase-next.Dll"
+  scripts/sample-catalog.sh "$work/Quillbase-next.Dll" 'PRAGMA user_version = 2'
   scripts/package.sh --version "$next" --build-dir "$work/release-next" --out "$work/dist" \
     --catalog "$work/Quillbase-next.Dll"
   export QUILL_PACKAGE_E2E_DISPLAY=1
