@@ -18,6 +18,7 @@
 #include "collector/store/work_db.h"
 #include "collector/store/work_db_startup.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/support/recording_notifier.h"
 #include "platform/clock.h"
 
 namespace {
@@ -108,10 +109,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FixedClock clock;
   quill::fuzz::ScratchTempFiles tempFiles;
-  quill::fuzz::CountingNotifier notifier;
+  quill::testing::RecordingNotifier notifier;
   const store::WorkDbStart start = store::StartWorkDb(encryptedPath, clock, tempFiles, notifier);
   Require(start.copyLeftBehind.empty() && NoDecryptedCopyLeft(), "the decrypted copy stayed behind");
-  Require(start.loaded == (notifier.messages == 0), "a failed start-up was not told, or a good one was");
+  Require(start.loaded == notifier.messages.empty(), "a failed start-up was not told, or a good one was");
   if (start.loaded) {
     Require(store::WorkDb() != nullptr, "loaded without a working connection");
     // The catalog's rules are as untrusted as the rest of the file.

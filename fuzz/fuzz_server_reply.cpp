@@ -15,6 +15,7 @@
 #include "collector/shell/server_exchange.h"
 #include "collector/shell/url_parts.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/support/recording_notifier.h"
 #include "platform/code_page.h"
 #include "tests/support/fake_code_page.h"
 #include "tests/support/recording_log_writer.h"
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.serverPort = port;
   settings.passwordCheckPath = quill::tray::kPasswordCheckPath;
   http.script = {passwordAnswer};
-  quill::fuzz::CountingNotifier notifier;
+  quill::testing::RecordingNotifier notifier;
   quill::tray::ExitPasswordCheck check(settings, http, codePage, notifier);
   const std::wstring typed = codePage.ToWide(password);
   const std::size_t beforeCheck = http.requests.size();
@@ -148,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              : expected.reply == "1" ? ExitCheck::Accepted
                                                      : ExitCheck::Refused;
     Require(outcome == should, "the password check's outcome", {passwordAnswer.body});
-    Require((outcome == ExitCheck::Accepted) == (notifier.messages == 0), "the user is told of every refusal");
+    Require((outcome == ExitCheck::Accepted) == notifier.messages.empty(), "the user is told of every refusal");
   }
   return 0;
 }

@@ -6,14 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
-#include <random>
 #include <string>
 #include <string_view>
 #include <system_error>
 
-#include "platform/notifier.h"
 #include "platform/temp_files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace quill::fuzz {
 
@@ -37,7 +35,7 @@ inline void Require(bool property, const char* what, std::initializer_list<std::
   if (!property) Fail(what, inputs);
 }
 
-// A folder of this process in the temporary directory, removed with its contents when the process ends
+// The scratch folder of this process (the tests' own), removed with its contents when the process ends
 // normally. Made on first use and emptied by Clear() before each input, so inputs do not see each other's
 // files.
 class ScratchFolder {
@@ -46,44 +44,30 @@ class ScratchFolder {
     static ScratchFolder folder;
     return folder;
   }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   // The folder with its trailing separator, as the program folder is given.
-  std::string Directory() const { return dir_.string() + "/"; }
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Directory() const { return folder_.Directory(); }
+  std::string PathOf(const std::string& name) const { return folder_.PathOf(name); }
 
   void Clear() const {
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_, ignored))
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.Directory(), ignored))
       std::filesystem::remove_all(entry.path(), ignored);
   }
 
   std::string Write(const std::string& name, std::string_view bytes) const {
-    std::ofstream out(dir_ / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) Fail("cannot write a scratch file");
-    return PathOf(name);
+    const std::string path = folder_.Write(name, std::string(bytes));
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) != bytes.size() || error) Fail("cannot write a scratch file");
+    return path;
   }
 
-  std::string Read(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string Read(const std::string& path) const { return testing::ReadBytes(path); }
 
  private:
-  ScratchFolder() {
-    std::random_device device;
-    dir_ = std::filesystem::temp_directory_path() / ("quill_fuzz_" + std::to_string(device()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
+  ScratchFolder() = default;
 
-  std::filesystem::path dir_;
+  testing::ScratchFolder folder_;
 };
 
 // Temporary files inside the scratch folder, numbered in order: the codec's decrypted copies never land in
@@ -103,13 +87,6 @@ class ScratchTempFiles final : public platform::TempFiles {
 
  private:
   unsigned next_ = 0;
-};
-
-// Counts the messages instead of showing them.
-class CountingNotifier final : public platform::Notifier {
- public:
-  void Notify(const std::wstring&, const std::wstring&) override { ++messages; }
-  int messages = 0;
 };
 
 }  // namespace quill::fuzz
