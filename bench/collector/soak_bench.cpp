@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "bench/collector/bench_seams.h"
 #include "bench/collector/catalog_workload.h"
 #include "collector/shell/activity_log.h"
@@ -47,25 +49,6 @@ struct Options {
   bool memoryLimit = true;
   std::string registryPath = QUILL_SOAK_REGISTRY;
 };
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--cycles" && hasValue) {
-      options.cycles = std::atoi(argv[++i]);
-    } else if (arg == "--max-growth-kb" && hasValue) {
-      options.maxGrowthKb = std::atoll(argv[++i]);
-    } else if (arg == "--registry" && hasValue) {
-      options.registryPath = argv[++i];
-    } else if (arg == "--no-memory-limit") {
-      options.memoryLimit = false;
-    } else {
-      return false;
-    }
-  }
-  return options.cycles > kBaselineCycle && options.maxGrowthKb >= 0;
-}
 
 // Always the same moment: the rows and uploads of one cycle are those of every other.
 class FixedClock final : public platform::Clock {
@@ -245,11 +228,14 @@ int Soak(const Options& options) {
 
 int main(int argc, char** argv) {
   quill::bench::Options options;
-  if (!quill::bench::ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: soak_bench [--cycles N (more than 10)] [--max-growth-kb K] [--registry FILE.reg] "
-                 "[--no-memory-limit]\n");
-    return 2;
-  }
+  CLI::App app{"soak_bench - the collector's run cycle many times over: same upload, no memory growth"};
+  app.add_option("--cycles", options.cycles, "Cycles to run")
+      ->check(CLI::Range(quill::bench::kBaselineCycle + 1, 100000000));
+  app.add_option("--max-growth-kb", options.maxGrowthKb, "Memory growth allowed from cycle 10 to the last")
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--registry", options.registryPath, "Registry export (.reg) standing for the computer");
+  app.add_flag("--no-memory-limit", [&](std::int64_t) { options.memoryLimit = false; },
+               "Compare the uploads only (under AddressSanitizer, whose memory figures are its own)");
+  CLI11_PARSE(app, argc, argv);
   return quill::bench::Soak(options);
 }
